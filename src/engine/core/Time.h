@@ -10,6 +10,9 @@ enum class Clock { Game, Real };
 /// The frame clocks. They move once per frame; the date and the time of day are in WallClock.h.
 namespace Time {
 
+/// Frame times do not add up exactly; a wait that is this close to its end is over.
+inline constexpr double Tolerance = 1e-5;
+
 float Delta(Clock clock = Clock::Game);
 /// Seconds since the start.
 double Elapsed(Clock clock = Clock::Game);

@@ -1,0 +1,44 @@
+#include "engine/system/Screen.h"
+
+namespace Engine::Screen {
+namespace {
+
+Metrics current;
+
+}  // namespace
+
+Vec2 Size() {
+    return current.size;
+}
+
+Box SafeArea() {
+    const Insets& unsafe = current.unsafe;
+    return {{unsafe.left, unsafe.bottom}, Size() - Vec2(unsafe.right, unsafe.top)};
+}
+
+float Dpi() {
+    return current.dpi;
+}
+
+float CanvasScale() {
+    return std::min(Size().x / ReferenceSize.x, Size().y / ReferenceSize.y);
+}
+
+Box CanvasBox() {
+    return {ToCanvas(Vec2(0)), ToCanvas(Size())};
+}
+
+Vec2 ToCanvas(Vec2 pixel) {
+    return (pixel - Size() / 2.0f) / CanvasScale();
+}
+
+Vec2 ToPixels(Vec2 canvasPoint) {
+    return canvasPoint * CanvasScale() + Size() / 2.0f;
+}
+
+void Set(Metrics metrics) {
+    current = metrics;
+    current.size = glm::max(metrics.size, 1);
+}
+
+}  // namespace Engine::Screen

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+/// The picture's size. Pixels count from its bottom left corner, canvas units from its centre.
+namespace Engine::Screen {
+
+/// A canvas is at least this large; it grows along one axis to take the screen's proportions.
+inline constexpr Vec2 ReferenceSize{1080, 1920};
+
+struct Metrics {
+    glm::ivec2 size{540, 960};
+    /// What a notch or rounded corners take, in pixels.
+    Insets unsafe;
+    float dpi = 160;
+};
+
+Vec2 Size();
+Box SafeArea();
+float Dpi();
+
+/// Pixels per canvas unit.
+float CanvasScale();
+Box CanvasBox();
+Vec2 ToCanvas(Vec2 pixel);
+Vec2 ToPixels(Vec2 canvasPoint);
+
+/// For the window and the driver.
+void Set(Metrics metrics);
+
+}  // namespace Engine::Screen
