@@ -12,6 +12,7 @@
 #include "engine/scene/Template.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/Storage.h"
+#include "engine/system/Device.h"
 #include "engine/system/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
@@ -39,6 +40,7 @@ App::~App() {
     Audio::Close();
     Storage::Close();
     WallClock::Reset();
+    Device::Reset();
     current = nullptr;
 }
 
