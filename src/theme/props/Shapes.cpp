@@ -60,16 +60,12 @@ std::vector<Vec2> RoundedRectangle(Vec2 size, float radius) {
     return path;
 }
 
-Mesh Bar(std::span<const Vec2> path, float radius, float roundness) {
+Mesh Bar(std::span<const Vec2> path, float radius) {
     return Loft(int(path.size()), barSides, [&](int ring, float turns) {
         const Vec2 right = RightOf(path, ring);
-        const auto across = [&](float power) {
-            const Vec2 circle = OnCircle(turns);
-            const Vec2 section = glm::sign(circle) * glm::pow(glm::abs(circle), Vec2(power));
-            return Vec3(right.x, 0, right.y) * section.y + Up * section.x;
-        };
-        return Vertex{Vec3(path[ring].x, 0, path[ring].y) + radius * across(roundness),
-                      Normalized(across(2 - roundness))};
+        const Vec2 section = OnCircle(turns);
+        const Vec3 outward = Vec3(right.x, 0, right.y) * section.y + Up * section.x;
+        return Vertex{Vec3(path[ring].x, 0, path[ring].y) + radius * outward, outward};
     });
 }
 

@@ -13,8 +13,8 @@ Engine::Mesh Sheet(Engine::Vec2 size);
 /// A closed path in x and z, anticlockwise from above, whose last point is its first.
 std::vector<Engine::Vec2> RoundedRectangle(Engine::Vec2 size, float radius);
 
-/// A bar that follows a level path. A `roundness` of 1 makes its section a circle; less makes it squarer.
-Engine::Mesh Bar(std::span<const Engine::Vec2> path, float radius, float roundness = 1);
+/// A round bar with open ends that follows a level path.
+Engine::Mesh Bar(std::span<const Engine::Vec2> path, float radius);
 
 /// A profile of (radius, y) points turned about the y axis. Its outside is on the right of the profile's way.
 Engine::Mesh Turned(std::span<const Engine::Vec2> profile);
