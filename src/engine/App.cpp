@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -34,6 +35,7 @@ App::App(std::uint64_t seed) {
 
 App::~App() {
     Scene::Reset();
+    Physics::Reset();
     Routines::Reset();
     Tweens::Reset();
     Templates::Reset();
@@ -67,6 +69,7 @@ void App::Step(double seconds) {
 
 void App::Simulate() {
     Lifecycle::StartPending();
+    Guarded(Physics::Step);
     Ui::RoutePointer();
     Lifecycle::StartPending();
     Lifecycle::Update();
