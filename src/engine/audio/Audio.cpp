@@ -18,6 +18,7 @@ struct Playback {
     float volume = 1;
     float pitch = 1;
     bool isLooping = false;
+    bool isMuted = false;
     bool isPaused = false;
     std::optional<Channel> channel;
 };
@@ -49,7 +50,8 @@ bool IsRunning(const Playback& playback) {
 
 void TellChannel(Playback& playback) {
     if (!playback.channel) return;
-    playback.channel->Adjust(playback.volume * state.volume, playback.pitch, playback.isLooping);
+    const float volume = playback.isMuted ? 0 : playback.volume * state.volume;
+    playback.channel->Adjust(volume, playback.pitch, playback.isLooping);
     playback.channel->SetRunning(IsRunning(playback));
 }
 
@@ -137,6 +139,11 @@ void Voice::SetLooping(bool looping) {
 
 bool Voice::IsLooping() const {
     return playback->isLooping;
+}
+
+void Voice::SetMuted(bool muted) {
+    playback->isMuted = muted;
+    TellChannel(*playback);
 }
 
 void SetPaused(bool paused) {

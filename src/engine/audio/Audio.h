@@ -52,6 +52,8 @@ public:
     float Pitch() const;
     void SetLooping(bool looping);
     bool IsLooping() const;
+    /// A muted voice plays on unheard, and keeps its volume.
+    void SetMuted(bool muted);
 
 private:
     std::shared_ptr<Playback> playback;

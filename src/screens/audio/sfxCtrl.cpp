@@ -1,0 +1,7 @@
+#include "screens/audio/sfxCtrl.h"
+
+#include "screens/audio/AudioSystem.h"
+
+void sfxCtrl::OnDestroy() {
+    AudioSystem::RemoveEffect(Owner());
+}
