@@ -7,6 +7,11 @@ Metrics current;
 
 }  // namespace
 
+Metrics Metrics::OfSize(glm::ivec2 size) {
+    const Metrics usual;
+    return {.size = size, .dpi = usual.dpi * float(size.x) / float(usual.size.x)};
+}
+
 Vec2 Size() {
     return current.size;
 }

@@ -13,6 +13,9 @@ struct Metrics {
     /// What a notch or rounded corners take, in pixels.
     Insets unsafe;
     float dpi = 160;
+
+    /// The same phone at another resolution.
+    static Metrics OfSize(glm::ivec2 size);
 };
 
 Vec2 Size();

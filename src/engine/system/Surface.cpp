@@ -1,0 +1,71 @@
+#include "engine/system/Surface.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <stdexcept>
+
+#include "engine/system/Device.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* noDisplay = "There is no display to open a window on. Start the game from a desktop.";
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// Software GL allocates and frees large blocks in every frame. It runs up to 3.5 times slower when each of them
+/// goes back to the system.
+void KeepFreedMemory() {
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
+}
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL falls back on a driver that shows nothing.
+const char* DisplayDrivers() {
+    if (IsSet("SDL_VIDEODRIVER")) return SDL_getenv("SDL_VIDEODRIVER");
+    return IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
+std::shared_ptr<void> StartVideo(Surface::Kind kind) {
+    const bool offscreen = kind == Surface::Kind::Offscreen;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
+    // On a display, SIGINT and SIGTERM arrive as a request to quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return {nullptr, [](void*) { SDL_Quit(); }};
+    if (offscreen) Fail("Cannot draw without a window");
+    throw std::runtime_error(noDisplay);
+}
+
+}  // namespace
+
+Surface::Surface(Kind kind) : video(StartVideo(kind)) {
+    KeepFreedMemory();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* created = SDL_CreateWindow(Device::AppName().c_str(), 0, 0, 1, 1, flags);
+    if (!created) Fail("Cannot open a window");
+    window.reset(created, SDL_DestroyWindow);
+
+    context.reset(SDL_GL_CreateContext(created), SDL_GL_DeleteContext);
+    if (!context) Fail("The game needs OpenGL ES 3.0");
+}
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#include "engine/system/Files.h"
+#include "support/Journey.h"
+
+using testing::HasSubstr;
+
+TEST(Driver, SettingsKeepTheirTypesThroughAKill) {
+    Journey game;
+    game.Set("test.int", -7);
+    game.Set("test.float", 0.5);
+    game.Set("test.text", "7 æøå");
+    game.Set("test.gone", 1);
+    game.Set("test.gone", nullptr);
+    game.Kill();
+
+    EXPECT_EQ(game.Get("test.int").dump(), "-7");
+    EXPECT_EQ(game.Get("test.float").dump(), "0.5");
+    EXPECT_EQ(game.Get("test.text"), "7 æøå");
+    EXPECT_TRUE(game.Get("test.gone").is_null());
+}
+
+TEST(Driver, RefusesBadCommandsAndGoesOn) {
+    Journey game;
+    const auto complaint = [&](const char* command) { return game.Try(Json::parse(command)).value("error", ""); };
+    EXPECT_THAT(complaint(R"(["wait", 1])"), HasSubstr("not running"));
+    game.Launch();
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"wait": 1})", "Expected"},
+        {R"([])", "Expected"},
+        {R"(["fly"])", "Unknown command fly"},
+        {R"(["launch"])", "already"},
+        {R"(["remote", {}])", "already"},
+        {R"(["wait"])", "Argument 1"},
+        {R"(["wait", -1])", "Argument 1"},
+        {R"(["wait", 1, 2])", "Too many"},
+        {R"(["set", "key", 3000000000])", "Argument 2"},
+        {R"(["set", "key", true])", "A setting is"},
+        {R"(["tap", "No/Such"])", "No/Such"},
+        {R"(["tap", 10, 5000])", "Argument 2"},
+        {R"(["type", "hello"])", "focus"},
+        {R"(["online", 1])", "true or false"},
+        {R"(["shot", "/no/such/folder/shot.png"])", "Cannot write"},
+    };
+    for (const auto& [command, expected] : cases) EXPECT_THAT(complaint(command), HasSubstr(expected)) << command;
+    EXPECT_TRUE(game.Get("key").is_null());
+}
+
+TEST(Driver, TheClockRunsOnInTheBackgroundAndAcrossRelaunches) {
+    Journey game({.now = "2024-03-10T12:00:00Z"});
+    game.Launch();
+    game.Wait(2);
+    game.Foreground(false);
+    game.Wait(8);
+    game.Skip(3600);
+    game.Relaunch();
+    EXPECT_THAT(game.Do({"heard"}).value("now", ""), testing::StartsWith("2024-03-10T13:00:10"));
+}
+
+TEST(StartUp, ASecondGameOnTheSameFolderIsRefused) {
+    Journey first;
+    first.Set("test.kept", 1);
+
+    ChildProcess second("oaken-drive", {"--data", first.DataFolder()});
+    EXPECT_EQ(second.Finish(), 1);
+    EXPECT_THAT(second.Log(), HasSubstr(first.DataFolder()));
+    EXPECT_EQ(first.Get("test.kept"), 1);
+}
+
+TEST(StartUp, WithoutADisplayTheGameSaysSoInOneLine) {
+    const TempFolder data;
+    ChildProcess game("oaken-drift", {"--data", data.Path()}, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+    EXPECT_EQ(game.Finish(), 1);
+    EXPECT_THAT(game.Log(), testing::MatchesRegex("oaken-drift: There is no display[^\n]*\n"));
+}
+
+TEST(StartUp, ThePlayerIsToldOfDamagedSettings) {
+    Journey game({.expectsErrors = true});
+    game.Set("test.lost", 1);
+    game.Quit();
+    Engine::Files::WriteAtomically(game.DataFolder() / "settings.db", std::string(4096, 'x'));
+
+    game.Launch();
+    EXPECT_THAT(game.WaitForButton("Problem/Close").ButtonNamed("Problem/Close").text, HasSubstr("damaged"));
+    game.Tap("Problem/Close");
+    EXPECT_FALSE(game.See().HasButton("Problem/Close"));
+}
