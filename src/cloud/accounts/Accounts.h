@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cloud/accounts/IdentityVerifier.h"
+#include "cloud/core/Call.h"
+
+/// Player ids are public, so knowing one proves nothing. What does is a provider's token, or the random secret of an
+/// install that made the account or once signed in to it through a provider.
+namespace Cloud::Accounts {
+
+// Open to anyone.
+Json GenerateAccessToken(Call& call);
+Json SignInWithCustomToken(Call& call);
+Json SignInAnonymously(Call& call);
+Json SignInWithIdentity(Call& call, const Identity& identity);
+Json Refresh(Call& call);
+
+// For the signed-in player.
+Json Link(Call& call, const Identity& identity);
+Json Rename(Call& call);
+Json SignOut(Call& call);
+/// Removes the account with its document, scores, guild membership, applications, messages and tokens.
+Json Delete(Call& call);
+
+}  // namespace Cloud::Accounts

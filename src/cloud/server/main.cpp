@@ -1,0 +1,76 @@
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "cloud/Backend.h"
+#include "cloud/RemoteValues.h"
+#include "cloud/http/HttpServer.h"
+
+namespace {
+
+constexpr int defaultPort = 8470;
+
+std::filesystem::path ShippedRemoteValues() {
+    std::error_code absent;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", absent);
+    const auto file = program.parent_path() / "../share/oaken-drift/remote-config.json";
+    return std::filesystem::exists(file, absent) ? file : std::filesystem::path();
+}
+
+void DescribeOptions(CLI::App& command, Cloud::BackendOptions& backend, Cloud::ServerOptions& server) {
+    command.set_version_flag("--version", "oaken-cloud " OAKEN_VERSION);
+    command.add_option("--data", backend.dataFolder, "Folder of the database; made when missing")
+        ->required()
+        ->type_name("DIR");
+    command.add_option("--port", server.port, "Port to listen on; 0 takes any free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    command.add_option("--host", server.host, "Address to listen on")->capture_default_str();
+    command.add_option("--remote", backend.remoteValuesFile, "Remote values as a JSON object; by default the game's own")
+        ->check(CLI::ExistingFile);
+    auto* certificate = command.add_option("--cert", server.certificateFile, "Certificate chain (PEM), to serve TLS");
+    auto* key = command.add_option("--key", server.keyFile, "Private key of the certificate (PEM)");
+    certificate->check(CLI::ExistingFile)->needs(key);
+    key->check(CLI::ExistingFile)->needs(certificate);
+}
+
+void ServeUntilStopped(const Cloud::BackendOptions& backendOptions, const Cloud::ServerOptions& serverOptions) {
+    // Blocked before any thread exists, so that only the wait below ever sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    if (!backendOptions.remoteValuesFile.empty()) Cloud::ReadRemoteValues(backendOptions.remoteValuesFile);
+    Cloud::Backend backend(backendOptions);
+    const Cloud::HttpServer server(backend, serverOptions);
+    std::cout << "Listening on " << server.Address() << std::endl;
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto log = spdlog::stderr_logger_mt("oaken-cloud");
+    Cloud::BackendOptions backend{.remoteValuesFile = ShippedRemoteValues(),
+                                  .onError = [log](const std::string& error) { log->error(error); }};
+    Cloud::ServerOptions server{.port = defaultPort};
+
+    CLI::App command("The server of Oaken Drift: accounts, cloud save, leaderboards, guilds and chat.", "oaken-cloud");
+    DescribeOptions(command, backend, server);
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        ServeUntilStopped(backend, server);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "oaken-cloud: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
