@@ -10,10 +10,10 @@ namespace Cloud {
 std::int64_t SystemTime();
 
 struct Rates {
-    Rate reads{1000, 200};       ///< Per player; per address before a sign-in.
-    Rate writes{200, 20};        ///< Per player.
-    Rate signIns{300, 10};       ///< Per address.
-    Rate passwords{30, 1};       ///< Per address: each one costs a slow hash.
+    Rate reads{1000, 200};  ///< Per player; per address before a sign-in.
+    Rate writes{200, 20};   ///< Per player.
+    Rate signIns{300, 10};  ///< Per address.
+    Rate passwords{30, 1};  ///< Per address: each one costs a slow hash.
     Rate guessesPerName{10, 0.1};
 };
 

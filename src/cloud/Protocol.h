@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Json.h"
+#include "common/JsonRead.h"
 
 /// What the backend and its clients agree on. docs/cloud.md lists the operations.
 namespace Cloud {
@@ -57,11 +57,6 @@ public:
     /// From any thread: makes a Send that is waiting for the network give up.
     virtual void Abort() {}
 };
-
-/// Compact JSON. Bytes that are not UTF-8 are replaced, so this never throws.
-inline std::string ToText(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 /// The identity providers. A user document keeps a provider's id for the player in the field `<provider>UserId`.
 namespace Provider {

@@ -9,7 +9,7 @@ namespace Cloud {
 Json AsRemoteValues(Json values) {
     if (!values.is_object()) throw std::runtime_error("The remote values are not a JSON object.");
     for (Json& value : values) {
-        if (!value.is_string()) value = ToText(value);
+        if (!value.is_string()) value = JsonRead::Dump(value);
     }
     return values;
 }

@@ -39,8 +39,8 @@ std::optional<std::string> OwnerOf(Call& call, const Identity& identity) {
 }
 
 void Attach(Call& call, const std::string& uid, const Identity& identity) {
-    const auto added =
-        call.database.Run("INSERT OR IGNORE INTO identities VALUES (?, ?, ?)", identity.provider, identity.providerId, uid);
+    const auto added = call.database.Run("INSERT OR IGNORE INTO identities VALUES (?, ?, ?)", identity.provider,
+                                         identity.providerId, uid);
     Require(added == 1, Status::Conflict, "The account already has another identity of this provider.");
     Users::SetProviderId(call.database, uid, identity);
 }

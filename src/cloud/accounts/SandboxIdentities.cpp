@@ -28,7 +28,8 @@ Json SandboxIdentities::SignIn(const Arguments& arguments) {
         Require(known || database.Run("INSERT OR IGNORE INTO sandboxIdentities VALUES (?, ?, ?)", account.id, name,
                                       account.passwordHash) == 1,
                 Status::Conflict, "This name has just been taken.");
-        token = Tokens::Issue(database, Tokens::Kind::SandboxIdentity, {std::string(subjectPrefix) + account.id}, clock());
+        token =
+            Tokens::Issue(database, Tokens::Kind::SandboxIdentity, {std::string(subjectPrefix) + account.id}, clock());
     });
     return {{"token", token}, {"userId", account.id}};
 }

@@ -74,7 +74,7 @@ Json Find(Call& call) {
     for (Document& document : Allowed(call, &Rule::find)(call, Query::FromJson(call.arguments.All())))
         documents.push_back({{"id", document.id}, {"fields", std::move(document.fields)}});
 
-    const std::string version = Crypto::Base64Url(Crypto::Sha256(ToText(documents)));
+    const std::string version = Crypto::Base64Url(Crypto::Sha256(JsonRead::Dump(documents)));
     Json answer = {{"version", version}};
     if (version != call.arguments.OptionalText("knownVersion")) answer["documents"] = std::move(documents);
     return answer;

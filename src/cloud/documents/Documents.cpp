@@ -90,7 +90,7 @@ std::optional<Json> Get(Sql::Database& database, std::string_view collection, co
 void Put(Sql::Database& database, std::string_view collection, const std::string& id, const Json& fields) {
     database.Run(fmt::format("INSERT INTO {} VALUES (?1, ?2) ON CONFLICT DO UPDATE SET fields = ?2 WHERE fields != ?2",
                              TableOf(collection).name),
-                 id, ToText(fields));
+                 id, JsonRead::Dump(fields));
 }
 
 void Remove(Sql::Database& database, std::string_view collection, const std::string& id) {
@@ -133,7 +133,7 @@ Json Merged(Json fields, const Json& changes) {
         }
     };
     merge(merge, fields, changes);
-    return ParseBody(ToText(fields));
+    return ParseBody(JsonRead::Dump(fields));
 }
 
 }  // namespace Cloud::Documents

@@ -86,9 +86,9 @@ void Remove(Call& call, const std::string& id) {
 
 std::vector<Document> Find(Call& call, Query query) {
     // A second step could feel out, by who is left in the result, a field that the caller may not see.
-    Require(query.conditions.size() == 1 && query.conditions[0].relation == Query::Relation::Equal &&
-                query.orders.empty(),
-            Status::Denied, "Players are found by their guild or by a provider id only.");
+    Require(
+        query.conditions.size() == 1 && query.conditions[0].relation == Query::Relation::Equal && query.orders.empty(),
+        Status::Denied, "Players are found by their guild or by a provider id only.");
     const bool isGuildQuery = !IsProviderField(query.conditions[0].field);
     if (isGuildQuery) RequireOwnGuild(call, query, guildField);
 

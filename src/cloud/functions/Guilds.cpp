@@ -30,7 +30,8 @@ struct Guild {
     }
 
     bool HasAdmin() {
-        return std::any_of(Members().begin(), Members().end(), [](const Json& entry) { return entry.at("role") == admin; });
+        return std::any_of(Members().begin(), Members().end(),
+                           [](const Json& entry) { return entry.at("role") == admin; });
     }
 
     void Save(Sql::Database& database) const { Documents::Put(database, Collections::guilds, id, fields); }
@@ -61,14 +62,15 @@ std::string ApplicationId(const std::string& guildId, const std::string& uid) {
 }
 
 void ChangeInfo(Guild& guild, const Arguments& changes) {
-    Require(!changes.Has("members") && !changes.Has("id"), Status::Denied, "The members and the id are not yours to set.");
+    Require(!changes.Has("members") && !changes.Has("id"), Status::Denied,
+            "The members and the id are not yours to set.");
     guild.fields = Documents::Merged(std::move(guild.fields), changes.All());
 
     Json info = guild.fields;
     info.erase("members");
     Arguments(info).Text("name");
     Arguments(info).OptionalText("description", maxDescriptionBytes);
-    Require(ToText(info).size() <= maxInfoBytes, Status::TooLarge, "The guild's information is too long.");
+    Require(JsonRead::Dump(info).size() <= maxInfoBytes, Status::TooLarge, "The guild's information is too long.");
 }
 
 void AddMember(Sql::Database& database, Guild& guild, const std::string& uid, const char* role) {

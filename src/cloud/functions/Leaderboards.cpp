@@ -80,9 +80,10 @@ void RebuildTopList(Sql::Database& database, const Ranking& ranking) {
     const std::string id = Crypto::Hex(Crypto::Sha256(ranking.board + '\0' + ranking.filterValue));
     const std::vector<Score> top = Slice(database, ranking, 0, topListSize);
     if (top.empty()) return Documents::Remove(database, Collections::leaderboardTrees, id);
-    Documents::Put(
-        database, Collections::leaderboardTrees, id,
-        {{"leaderboardId", ranking.board}, {"filterValue", ranking.filterValue}, {"topItems", RowsOf(database, top, 0)}});
+    Documents::Put(database, Collections::leaderboardTrees, id,
+                   {{"leaderboardId", ranking.board},
+                    {"filterValue", ranking.filterValue},
+                    {"topItems", RowsOf(database, top, 0)}});
 }
 
 void RebuildTopLists(Sql::Database& database, const Score& score) {

@@ -35,15 +35,6 @@ Url::Url(const std::string& text) {
     target = parts[4];
 }
 
-std::string EscapeForUrl(std::string_view text) {
-    constexpr std::string_view plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-    std::string escaped;
-    for (const char c : text) {
-        escaped += plain.find(c) != plain.npos ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    }
-    return escaped;
-}
-
 HttpClient::HttpClient(const std::string& origin) : client(std::make_unique<httplib::Client>(origin)) {
     // Writing to a server that has just died must fail the request, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
@@ -99,7 +90,7 @@ HttpTransport::HttpTransport(const Url& server)
 Json HttpTransport::Send(const Request& request) {
     const HttpResponse response =
         client.Post(basePath + request.operation, "application/json", request.body, request.token);
-    Json body = Json::parse(response.body, nullptr, false);
+    Json body = JsonRead::Parse(response.body).value_or(nullptr);
     if (response.status != statusOk || !body.is_object()) throw FailureOf(response, body);
     return body;
 }

@@ -19,9 +19,6 @@ struct Url {
     std::string target;  ///< Path and query; may be empty.
 };
 
-/// Makes any text safe as one path segment, query value or form value.
-std::string EscapeForUrl(std::string_view text);
-
 struct HttpResponse {
     int status = 0;
     std::string body;

@@ -17,13 +17,13 @@ constexpr std::string_view operationPrefix = "/v1/";
 
 void Refuse(httplib::Response& response, int status, const std::string& message) {
     response.status = status;
-    response.set_content(ToText({{"error", message}}), "application/json");
+    response.set_content(JsonRead::Dump({{"error", message}}), "application/json");
 }
 
 template <class Produce>
 void Answer(httplib::Response& response, Produce produce) {
     try {
-        response.set_content(ToText(produce()), "application/json");
+        response.set_content(JsonRead::Dump(produce()), "application/json");
     } catch (const Failure& failure) {
         Refuse(response, static_cast<int>(failure.status), failure.what());
     }

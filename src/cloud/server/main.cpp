@@ -29,7 +29,8 @@ void DescribeOptions(CLI::App& command, Cloud::BackendOptions& backend, Cloud::S
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     command.add_option("--host", server.host, "Address to listen on")->capture_default_str();
-    command.add_option("--remote", backend.remoteValuesFile, "Remote values as a JSON object; by default the game's own")
+    command
+        .add_option("--remote", backend.remoteValuesFile, "Remote values as a JSON object; by default the game's own")
         ->check(CLI::ExistingFile);
     auto* certificate = command.add_option("--cert", server.certificateFile, "Certificate chain (PEM), to serve TLS");
     auto* key = command.add_option("--key", server.keyFile, "Private key of the certificate (PEM)");
