@@ -3,6 +3,7 @@
 #include "cloud/http/HttpClient.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/system/Device.h"
 #include "platform/cloud/LocalBackend.h"
 #include "platform/sandbox/Outcomes.h"
 
@@ -52,7 +53,7 @@ Task<Json> CloudLink::Send(std::string_view service, const std::string& operatio
 }
 
 Task<Json> CloudLink::Run(std::string_view service, Worker& on, std::function<Json()> job) {
-    // ONLINE
+    if (!Engine::Device::IsOnline()) return Fail({Status::Unavailable, "The device is offline."}, 0);
     return Start(service, on, std::move(job));
 }
 
