@@ -31,6 +31,11 @@ public:
         }
     }
 
+    bool Has(char32_t codePoint) {
+        const std::scoped_lock lock(mutex);
+        return FT_Get_Char_Index(face, codePoint) != 0;
+    }
+
     Bitmap Load(char32_t codePoint) {
         const std::scoped_lock lock(mutex);
         const FT_UInt glyph = FT_Get_Char_Index(face, codePoint);
@@ -54,12 +59,20 @@ private:
     std::mutex mutex;
 };
 
+EmojiFont& Font() {
+    // Never destroyed: a worker may still be loading a glyph while the program exits.
+    static EmojiFont& font = *new EmojiFont;
+    return font;
+}
+
 }  // namespace
 
 Bitmap LoadEmoji(char32_t codePoint) {
-    // Never destroyed: a worker may still be loading a glyph while the program exits.
-    static EmojiFont& font = *new EmojiFont;
-    return font.Load(codePoint);
+    return Font().Load(codePoint);
+}
+
+bool HasEmoji(char32_t codePoint) {
+    return Font().Has(codePoint);
 }
 
 }  // namespace Engine

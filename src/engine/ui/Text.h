@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -30,6 +31,7 @@ struct TextStyle {
 };
 
 /// A label. Text that does not fit its rectangle is drawn smaller until it does; a side of length 0 is no limit.
+/// Its colour is that of the letters' faces; the colour's alpha fades outline and shadow with them.
 class Text : public Graphic {
 public:
     enum class Grow { None, Width, Height };
@@ -41,14 +43,24 @@ public:
     Vec2 PreferredSize() const;
     /// As a player reads it: without markup.
     std::string PlainText() const;
+    /// The target of the <link=TARGET> span under a canvas point; empty when there is none.
+    std::string LinkAt(Vec2 canvasPoint) const;
 
     /// UTF-8.
     std::string text;
     TextStyle style;
     /// Which side of the rectangle follows the text.
     Grow grow = Grow::None;
-    /// Reads <color=#RRGGBB>, <size=N>, <b> and <u> with their closing tags. Never for what a player wrote.
+    /// Reads <color=#RRGGBB>, <size=N>, <link=TARGET>, <b> and <u> with their closing tags.
+    /// Never for what a player wrote.
     bool markup = false;
+
+private:
+    struct Cache;
+    Cache& Shaped() const;
+    Cache& LaidOut(Vec2 size) const;
+
+    mutable std::shared_ptr<Cache> cache;
 };
 
 }  // namespace Engine
