@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// The feel of every button: beside an Engine::Button, it sinks, darkens, clicks and buzzes under the finger.
+class GButton : public Engine::Component, public Engine::PointerListener {
+public:
+    /// Has the widget kit put one on every button that it makes.
+    static void AddToKitButtons();
+
+    void OnPointerDown() override;
+    void OnPointerUp() override;
+
+    void InitTintGraphics();
+    void Tint();
+    void Untint();
+
+    /// The face, which moves and scales.
+    Engine::Handle<Engine::Object> graphic;
+    bool canVibrate = true;
+    bool canPlaySoundActive = true;
+    bool canPlaySoundInActive = true;
+    bool isShadowLike = true;
+    bool isScale = false;
+    float yOffset = 22;
+    bool canTintGraphics = true;
+    /// Empty: every graphic on and below the button.
+    std::vector<Engine::Handle<Engine::Graphic>> tints;
+
+private:
+    void Start() override;
+    void ShadeTo(float brightness);
+
+    Engine::Handle<Engine::Button> _button;
+    Engine::Vec2 originPos{0};
+    std::vector<Engine::Color> maskableGraphicsOriginColor;
+};
+
+/// Hides a button's drop shadow while it is held, so that the face seems to sink onto it.
+class GButtonRealShadowHelper : public Engine::Component, public Engine::PointerListener {
+public:
+    void OnPointerDown() override { ShowShadow(false); }
+    void OnPointerUp() override { ShowShadow(true); }
+
+    Engine::Handle<Engine::Graphic> shadow;
+
+private:
+    void ShowShadow(bool shown);
+};
+
+/// A click and a buzz for something touchable that has no GButton.
+class ButtonTapSound : public Engine::Component, public Engine::PointerListener {
+public:
+    void OnPointerDown() override;
+
+    bool playSoundByDefault = true;
+    bool vibrateByDefault = true;
+};

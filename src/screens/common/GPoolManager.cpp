@@ -1,0 +1,7 @@
+#include "screens/common/GPoolManager.h"
+
+#include "engine/render/ParticleSystem.h"
+
+void ParticleDespawner::Update() {
+    if (ps && !ps->IsAlive()) GPoolManager::I().Despawn(Owner());
+}
