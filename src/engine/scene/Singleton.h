@@ -8,9 +8,11 @@ namespace Engine {
 
 /// The base of a component T of which the scene has one. The first active T is looked up when it is first asked for,
 /// and remembered until it is destroyed. Main thread only.
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = Component>
+class Singleton : public Base {
 public:
+    using Base::Base;
+
     /// Empty while the scene has no T.
     static Handle<T> instance() {
         if (!remembered) remembered = Scene::Find<T>();

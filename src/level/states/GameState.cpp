@@ -29,7 +29,9 @@ void GameState::OnExit(bool isAnim) {
     Tweens::Scale(moveablePanel, farScale, durationOut).OnComplete([this] { _canvas->SetEnabled(false); });
 }
 
-void GameState::GoBack() { ExtensionMethods::GoBack(moveablePanel, _anchorMin, _anchorMax, goBackDuration, Ease::OutBack); }
+void GameState::GoBack() {
+    ExtensionMethods::GoBack(moveablePanel, _anchorMin, _anchorMax, goBackDuration, Ease::OutBack);
+}
 
 Theme::Popup GameState::LayOutPopup(std::string title, Theme::PopupLook look) {
     const Theme::Popup popup(Owner(), std::move(title), look);

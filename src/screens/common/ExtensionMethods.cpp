@@ -30,7 +30,11 @@ void JumpTo(Object& rect, Vec2 min, Vec2 max) {
 
 void SlideTo(Object& rect, Vec2 min, Vec2 max, const Slide& slide) {
     const auto move = [&](Vec2& anchor, Vec2 to) {
-        return Tweens::Field(rect, anchor, to, slide.duration).Eased(slide.ease).Eased(slide.curve).Delayed(slide.delay).RealTime();
+        return Tweens::Field(rect, anchor, to, slide.duration)
+            .Eased(slide.ease)
+            .Eased(slide.curve)
+            .Delayed(slide.delay)
+            .RealTime();
     };
     move(rect.rect.anchorMin, min);
     move(rect.rect.anchorMax, max).OnComplete(slide.callback);
@@ -73,7 +77,9 @@ void MoveAlitte(Object& rect, eDirection direction, Vec2 posMin, Vec2 posMax, fl
     SlideTo(rect, posMin + shift, posMax + shift, {.duration = duration, .ease = ease, .curve = std::move(curve)});
 }
 
-void UpdateAnchorPosY(Object& rect, float y) { rect.localPosition.y = y; }
+void UpdateAnchorPosY(Object& rect, float y) {
+    rect.localPosition.y = y;
+}
 
 void ShowByScale(Object& rect, float delay) {
     rect.SetActive(true);
@@ -89,26 +95,38 @@ void ShowByFade(Graphic& graphic, float delay) {
     FadeBetween(graphic, 0, 1, delay);
 }
 
-void HideByFade(Graphic& graphic, float delay) { FadeBetween(graphic, 1, 0, delay).OnComplete(Deactivate(graphic.Owner())); }
-
-void SetAlpha(Graphic& graphic, float alpha) { graphic.color.a = alpha; }
-
-void SetColorWithOutAlpha(Graphic& graphic, Color color) { graphic.color = color.WithAlpha(graphic.color.a); }
-
-void CopyToClipboard(std::string_view text) { Device::SetClipboard(text); }
-
-float UnitsPerPixel(const Camera& camera) {
-    return glm::distance(camera.ScreenToWorld({0, 0}, 0), camera.ScreenToWorld({1, 0}, 0));
+void HideByFade(Graphic& graphic, float delay) {
+    FadeBetween(graphic, 1, 0, delay).OnComplete(Deactivate(graphic.Owner()));
 }
 
-float PixelsPerUnit(const Camera& camera) { return 1 / UnitsPerPixel(camera); }
+void SetAlpha(Graphic& graphic, float alpha) {
+    graphic.color.a = alpha;
+}
+
+void SetColorWithOutAlpha(Graphic& graphic, Color color) {
+    graphic.color = color.WithAlpha(graphic.color.a);
+}
+
+void CopyToClipboard(std::string_view text) {
+    Device::SetClipboard(text);
+}
+
+float UnitsPerPixel(const Camera& camera) {
+    return glm::distance(camera.ScreenToWorld({0, 0, 0}), camera.ScreenToWorld({1, 0, 0}));
+}
+
+float PixelsPerUnit(const Camera& camera) {
+    return 1 / UnitsPerPixel(camera);
+}
 
 std::string GetNameOfLevel(std::string_view name) {
     constexpr int prefixLength = 7;
     return std::string(name.substr(TextForms::CutToCodePoints(name, prefixLength).size()));
 }
 
-bool CheckComplete(const std::vector<int>& data) { return std::ranges::count(data, 0) == 0; }
+bool CheckComplete(const std::vector<int>& data) {
+    return std::ranges::count(data, 0) == 0;
+}
 
 bool CanAdd(const std::vector<int>& data, const std::vector<int>& data01) {
     for (std::size_t i = 0; i < std::min(data.size(), data01.size()); ++i) {

@@ -14,9 +14,13 @@ constexpr float pressedScale = 0.9f;
 constexpr float pressedBrightness = 0.6f;
 constexpr float tintDuration = 0.1f;
 
-void Click() { AudioSystem::playEffect("Button2", 1); }
+void Click() {
+    AudioSystem::playEffect("Button2", 1);
+}
 
-void Buzz() { VibrateManager::I().Haptic(Device::Haptic::LightImpact); }
+void Buzz() {
+    VibrateManager::I().Haptic(Device::Haptic::LightImpact);
+}
 
 }  // namespace
 
@@ -30,7 +34,8 @@ void GButton::AddToKitButtons() {
         // A sheet belongs to the device, and the game is silent under it.
         const bool ours = !button.GetInParents<Platform::Sheet>();
         feedback.canPlaySoundActive = feedback.canPlaySoundInActive = feedback.canVibrate = ours;
-        if (Object* shadow = button.Find("Shadow")) button.Add<GButtonRealShadowHelper>().shadow = shadow->Get<Graphic>();
+        if (Object* shadow = button.Find("Shadow"))
+            button.Add<GButtonRealShadowHelper>().shadow = shadow->Get<Graphic>();
     });
 }
 
@@ -69,9 +74,13 @@ void GButton::InitTintGraphics() {
     for (const auto& tint : tints) maskableGraphicsOriginColor.push_back(tint ? tint->color : White);
 }
 
-void GButton::Tint() { ShadeTo(pressedBrightness); }
+void GButton::Tint() {
+    ShadeTo(pressedBrightness);
+}
 
-void GButton::Untint() { ShadeTo(1); }
+void GButton::Untint() {
+    ShadeTo(1);
+}
 
 // Alpha is left alone: a screen may be fading the same graphics in or out.
 void GButton::ShadeTo(float brightness) {
@@ -79,7 +88,9 @@ void GButton::ShadeTo(float brightness) {
         if (!tints[i]) continue;
         Graphic& tint = tints[i];
         const auto set = [&tint](Color color) { ExtensionMethods::SetColorWithOutAlpha(tint, color); };
-        Tweens::To(tint, [&tint] { return tint.color; }, set, maskableGraphicsOriginColor[i].Shaded(brightness), tintDuration).RealTime();
+        Tweens::To(
+            tint, [&tint] { return tint.color; }, set, maskableGraphicsOriginColor[i].Shaded(brightness), tintDuration)
+            .RealTime();
     }
 }
 

@@ -8,12 +8,7 @@ class ParticleSystem;
 }
 
 /// The game's pool of toys, flying coins and stars, and short effects.
-class GPoolManager final : public Engine::TemplatePool {
-public:
-    /// The scene's pool, made on first use.
-    static GPoolManager& instance();
-    static GPoolManager& I() { return instance(); }
-};
+class GPoolManager final : public AFramework::SceneSingleton<GPoolManager, Engine::TemplatePool> {};
 
 /// Gives a pooled effect back as soon as its particles have died out.
 class ParticleDespawner final : public Engine::Component {

@@ -8,7 +8,9 @@ void ButtonSound::OnClicked() {
     UpdateStatus();
 }
 
-void ButtonSound::UpdateStatus() { UpdateStatus(GameData::GetIsSound()); }
+void ButtonSound::UpdateStatus() {
+    UpdateStatus(GameData::GetIsSound());
+}
 
 void ButtonVibrate::OnClicked() {
     GameData::SetIsViBrate(!GameData::GetIsVibrate());
@@ -16,4 +18,6 @@ void ButtonVibrate::OnClicked() {
     UpdateStatus();
 }
 
-void ButtonVibrate::UpdateStatus() { UpdateStatus(GameData::GetIsVibrate()); }
+void ButtonVibrate::UpdateStatus() {
+    UpdateStatus(GameData::GetIsVibrate());
+}

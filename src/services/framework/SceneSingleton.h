@@ -6,11 +6,11 @@
 namespace AFramework {
 
 /// A manager that is always there: the scene's own, or else one that is made when it is first asked for.
-template <class T>
-class SceneSingleton : public Engine::Singleton<T> {
+template <class T, class Base = Engine::Component>
+class SceneSingleton : public Engine::Singleton<T, Base> {
 public:
     static T& instance() {
-        return Engine::Singleton<T>::FindOrCreate([] { return "[@" + Engine::TypeName(typeid(T)) + "]"; });
+        return Engine::Singleton<T, Base>::FindOrCreate([] { return "[@" + Engine::TypeName(typeid(T)) + "]"; });
     }
     static T& I() { return instance(); }
 };
@@ -18,5 +18,8 @@ public:
 }  // namespace AFramework
 
 /// A manager that the scene may lack: nothing is made, and `I()` can be empty.
-template <class T>
-class SceneSingleton : public Engine::Singleton<T> {};
+template <class T, class Base = Engine::Component>
+class SceneSingleton : public Engine::Singleton<T, Base> {
+public:
+    using Engine::Singleton<T, Base>::Singleton;
+};
