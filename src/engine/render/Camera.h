@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Listed.h"
+#include "engine/ui/Sprite.h"
 
 namespace Engine {
 
@@ -34,6 +35,8 @@ public:
     /// In canvas units. With it, the camera draws not to the screen but a picture of this size, without shadows,
     /// for a CameraImage to show.
     std::optional<Vec2> pictureSize;
+    /// What it drew last; kept up to date by the renderer.
+    const std::shared_ptr<LiveTexture> picture = std::make_shared<LiveTexture>();
 
 private:
     /// Half of what it sees at a distance of one.

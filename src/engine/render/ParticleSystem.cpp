@@ -54,7 +54,7 @@ void ParticleSystem::Emit(std::size_t emitter, int count) {
         Particle particle{.emitter = emitter,
                           .origin = Owner().Position(),
                           .offset = Vec2{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})} * kind.area,
-                          .angle = kind.spin.min == kind.spin.max ? 0 : Draw({0, 360}),
+                          .square = {.angle = kind.spin.min == kind.spin.max ? 0 : Draw({0, 360})},
                           .color = kind.colors.at(Random::Range(0, int(kind.colors.size()))),
                           .velocity = Vec2(std::cos(heading), std::sin(heading)) * Draw(kind.speed),
                           .spin = Draw(kind.spin),
@@ -70,11 +70,11 @@ void ParticleSystem::Advance(Particle& particle, float seconds) const {
     const Emitter& kind = emitters[particle.emitter];
     particle.velocity = (particle.velocity - Vec2(0, kind.gravity * seconds)) / (1 + kind.drag * seconds);
     particle.offset += particle.velocity * seconds;
-    particle.angle += particle.spin * seconds;
+    particle.square.angle += particle.spin * seconds;
     particle.age += seconds;
 
     const float life = Ramp(particle.age, particle.lifetime);
-    particle.size = particle.startSize * Lerp(1.0f, kind.growth, life * (2 - life));
+    particle.square.size = particle.startSize * Lerp(1.0f, kind.growth, life * (2 - life));
     particle.color.a = particle.opacity * Ramp(life, kind.fadeIn) * Ramp(1 - life, kind.fadeOut);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Bitmap.h"
 #include "engine/core/Lazy.h"
 #include "engine/core/Time.h"
+#include "engine/render/TurnedSquare.h"
 #include "engine/scene/Listed.h"
 
 namespace Engine {
@@ -49,8 +50,7 @@ public:
         Vec3 origin{0};
         /// From the origin, along the screen's axes.
         Vec2 offset{0};
-        float size = 0;
-        float angle = 0;
+        TurnedSquare square;
         Color color;
 
         Vec2 velocity{0};

@@ -61,12 +61,9 @@ std::vector<const Model*> NearestFirst(const WorldView& view, Finish finish) {
 }
 
 void AddSquare(const WorldView::Speck& speck, std::vector<SpeckCorner>& corners, std::vector<std::uint32_t>& indices) {
-    const float turn = glm::radians(speck.angle);
-    const Vec3 right = Vec3(std::cos(turn), std::sin(turn), 0) * speck.size;
-    const Vec3 down(right.y, -right.x, 0);
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(std::uint32_t(corners.size()) + corner);
     for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        corners.push_back({speck.centre + right * (uv.x - 0.5f) + down * (uv.y - 0.5f), uv, speck.color});
+        corners.push_back({speck.centre + Vec3(speck.square.Point({uv.x, 1 - uv.y}), 0), uv, speck.color});
     }
 }
 

@@ -54,7 +54,7 @@ void CollectSpecks(const Camera& camera, WorldView& view) {
         if (!system->IsOn(camera.layers) || system->Owner().GetInParents<Canvas>()) continue;
         for (const auto& particle : system->Particles()) {
             const Vec3 centre = Vec3(view.toView * glm::vec4(particle.origin, 1)) + Vec3(particle.offset, 0);
-            view.specks.push_back({system->PictureOf(particle), centre, particle.size, particle.angle, particle.color});
+            view.specks.push_back({system->PictureOf(particle), centre, particle.square, particle.color});
         }
     }
 }
@@ -93,6 +93,7 @@ struct WorldRenderer::Shot {
             target.emplace(view.size, Gl::Framebuffer::Options{.depth = true, .samples = isSmooth ? smoothSamples : 1});
         }
         painter.Paint(view, *target);
+        *camera->picture = {target->Picture().Id(), camera->picture->version + 1};
     }
 
     Handle<Camera> camera;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TurnedSquare.h"
 
 namespace Engine {
 
@@ -23,8 +24,7 @@ struct WorldView {
         Lazy<Bitmap> picture;
         /// In the camera's space.
         Vec3 centre{0};
-        float size = 0;
-        float angle = 0;
+        TurnedSquare square;
         Color color = White;
 
         bool operator==(const Speck&) const = default;

@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
+#include "engine/system/Surface.h"
+#include "support/PileScene.h"
+
+namespace {
+
+using namespace Engine;
+
+/// From the first toy until the pile has all but settled.
+constexpr int fallingFrames = 150;
+constexpr float longestSettling = 20;
+
+/// Times every frame, and reports the median and the slowest next to the mean.
+template <class Frame>
+void MeasureFrames(benchmark::State& state, Frame frame) {
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["slowest_ms"] = milliseconds.back();
+}
+
+/// The pile on a 540 x 960 screen.
+struct DrawnPile {
+    DrawnPile() { renderer.DrawFrame(); }
+
+    void Frame() {
+        scene.PourFrame();
+        if (renderer.DrawFrame()) glFinish();
+    }
+
+    Surface surface;
+    PileScene scene;
+    Renderer renderer{Renderer::Purpose::Motion};
+};
+
+void PileFalling(benchmark::State& state) {
+    DrawnPile pile;
+    MeasureFrames(state, [&] { pile.Frame(); });
+}
+
+void PileAtRest(benchmark::State& state) {
+    DrawnPile pile;
+    if (!pile.scene.PourUntilAtRest(longestSettling)) return state.SkipWithError("The pile does not come to rest");
+    MeasureFrames(state, [&] { pile.Frame(); });
+}
+
+void PileFallingUndrawn(benchmark::State& state) {
+    PileScene scene;
+    MeasureFrames(state, [&] { scene.PourFrame(); });
+}
+
+BENCHMARK(PileFalling)->Iterations(fallingFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PileAtRest)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PileFallingUndrawn)->Iterations(fallingFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
