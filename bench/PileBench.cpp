@@ -22,7 +22,8 @@ void MeasureFrames(benchmark::State& state, Frame frame) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frame();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
@@ -40,7 +41,7 @@ struct DrawnPile {
 
     Surface surface;
     PileScene scene;
-    Renderer renderer{Renderer::Purpose::Motion};
+    Renderer renderer;
 };
 
 void PileFalling(benchmark::State& state) {
