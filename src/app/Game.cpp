@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Storage.h"
 #include "engine/system/Files.h"
+#include "platform/cloud/CloudConnection.h"
 
 using namespace Engine;
 
@@ -19,7 +20,17 @@ Game::Game(GameOptions chosen) : options(std::move(chosen)), app(options.seed) {
     Audio::Open(options.audible);
 }
 
-void Game::Launch() {
+Game::~Game() = default;
+
+void Game::Launch(std::optional<Json> remoteValues) {
+    cloud = std::make_unique<Platform::CloudConnection>(Platform::CloudOptions{
+        .dataFolder = Storage::Folder(),
+        .serverUrl = options.cloudUrl,
+        .remoteOverride = std::move(remoteValues),
+        .isDeterministic = options.repeatable,
+    });
+    app.onFrame.Bind([this] { cloud->Pump(); });
+
     RegisterTemplates();
     Scene::Load(options.firstScene);
 }

@@ -4,19 +4,27 @@
 #include "common/Json.h"
 #include "engine/App.h"
 
+namespace Platform {
+class CloudConnection;
+}
+
 /// The whole game but for a window: the engine, its data folder, the outside services and the scenes.
 class Game {
 public:
     /// Opens the data folder, and runs no game code yet. Throws with a message for the player.
     explicit Game(GameOptions options);
+    ~Game();
 
     /// Connects the outside services; the first scene is built in the next frame.
-    void Launch();
+    /// `remoteValues` stand in for the cloud's whole remote configuration.
+    void Launch(std::optional<Json> remoteValues = std::nullopt);
 
     Engine::App& App() { return app; }
 
 private:
     GameOptions options;
+    /// Outlives the objects, which may use it while they are destroyed.
+    std::unique_ptr<Platform::CloudConnection> cloud;
     Engine::App app;
     Engine::Subscription problems;
 };

@@ -23,6 +23,8 @@ struct GameOptions {
     std::uint64_t seed = 1;
     std::optional<glm::ivec2> size;
     bool audible = false;
+    /// Each frame first waits for the requests in flight.
+    bool repeatable = false;
 
     /// Has `commandLine` fill in these options when it is parsed.
     void AddTo(CLI::App& commandLine);

@@ -10,6 +10,7 @@
 #include "engine/system/Input.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Survey.h"
+#include "platform/sandbox/Outcomes.h"
 
 using namespace Engine;
 
@@ -113,12 +114,14 @@ void Driver::Get(Arguments arguments) {
     answer["value"] = value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
 }
 
-void Driver::Remote(Arguments) {
-    Require(false, "This build has no remote configuration");
+void Driver::Remote(Arguments arguments) {
+    const Json& values = arguments.Any(0);
+    Require(values.is_object() && std::ranges::all_of(values, &Json::is_string), "Expected {KEY: TEXT, ...}");
+    remoteValues = values;
 }
 
 void Driver::Launch(Arguments) {
-    game.Launch();
+    game.Launch(remoteValues);
     stage = Stage::Running;
     RunFrame();
 }
@@ -183,8 +186,8 @@ void Driver::Skip(Arguments arguments) {
     WallClock::Skip(arguments.Number(0, -longestSkip, longestSkip));
 }
 
-void Driver::Sandbox(Arguments) {
-    Require(false, "This build has no sandboxes");
+void Driver::Sandbox(Arguments arguments) {
+    Platform::Outcomes::Set(arguments.Text(0), arguments.Text(1));
 }
 
 void Driver::Heard(Arguments) {
@@ -195,7 +198,7 @@ void Driver::Heard(Arguments) {
 void Driver::Shot(Arguments arguments) {
     const std::string file = arguments.Text(0);
     if (!surface) surface.emplace();
-    if (!renderer) renderer.emplace();
+    if (!renderer) renderer.emplace(Renderer::Purpose::Stills);
     renderer->DrawFrame();
     SavePng(renderer->Read(), file);
 }

@@ -46,6 +46,7 @@ private:
     Hearing hearing;
     Game game;
     std::optional<Engine::Renderer> renderer;
+    std::optional<Json> remoteValues;
     Stage stage = Stage::BeforeLaunch;
     /// To the command in hand.
     Json answer;

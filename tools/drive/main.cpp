@@ -36,7 +36,7 @@ void Serve(Driver& driver, std::FILE* answers) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    GameOptions options;
+    GameOptions options{.repeatable = true};
     std::string now;
     float notch = 0;
     CLI::App commandLine("Plays Oaken Drift without a window, by JSON commands on standard input.", "oaken-drive");

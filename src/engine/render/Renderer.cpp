@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/render/Gl.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/system/Screen.h"
 
 namespace Engine {
@@ -18,21 +20,37 @@ void Clear() {
 }  // namespace
 
 struct Renderer::Layers {
+    WorldRenderer world;
+    UiRenderer ui;
     std::optional<Gl::Framebuffer> frame;
+
+    void LayDownWorld() const {
+        if (const Gl::Framebuffer* picture = world.MainPicture()) return picture->CopyTo(frame->Id(), frame->Size());
+        frame->Bind();
+        Clear();
+    }
 };
 
-Renderer::Renderer() : layers(std::make_unique<Layers>()) {}
+Renderer::Renderer(Purpose purpose) : purpose(purpose), layers(std::make_unique<Layers>()) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::DrawFrame() {
-    auto& [frame] = *layers;
+    auto& [world, ui, frame] = *layers;
     const glm::ivec2 size = Screen::Size();
     const bool resized = !frame || frame->Size() != size;
     if (resized) frame.emplace(size);
 
-    if (!resized) return false;
+    const auto quality = purpose == Purpose::Stills ? WorldRenderer::Quality::Best : WorldRenderer::Quality::Adaptive;
+    // The world comes first, and even when it is covered: the interface may show a second camera's picture.
+    const bool worldChanged = world.Collect(quality);
+    if (worldChanged) world.Draw();
+    const bool uiChanged = ui.Collect();
+    const bool worldShows = !ui.CoversScreen();
+    if (!resized && !uiChanged && !(worldChanged && worldShows)) return false;
+
+    if (worldShows) layers->LayDownWorld();
     frame->Bind();
-    Clear();
+    ui.Draw();
     return true;
 }
 

@@ -9,7 +9,10 @@ namespace Engine {
 /// Composes the frame, at the screen's size: the world, and the interface over it. It needs a Surface for all its life.
 class Renderer {
 public:
-    Renderer();
+    /// A still is always drawn at the best quality, however long that takes.
+    enum class Purpose { Play, Stills };
+
+    explicit Renderer(Purpose purpose = Purpose::Play);
     ~Renderer();
 
     /// Brings the frame up to date. False when it looks as it did, and nothing was drawn.
@@ -23,6 +26,8 @@ public:
 
 private:
     struct Layers;
+
+    Purpose purpose;
     std::unique_ptr<Layers> layers;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/TextForms.h"
+#include "engine/system/Device.h"
 #include "engine/system/Input.h"
 
 namespace Engine {
@@ -31,11 +32,13 @@ void InputField::Focus() {
     if (IsFocused()) return;
     if (focused) focused->Unfocus();
     focused = this;
+    Device::SetTextInput(true);
 }
 
 void InputField::Unfocus() {
     if (!IsFocused()) return;
     focused = nullptr;
+    Device::SetTextInput(false);
     onEndEdit.Raise(value);
 }
 
