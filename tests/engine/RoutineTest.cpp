@@ -58,7 +58,8 @@ struct RoutineTest : EngineTest {
 TEST_F(RoutineTest, EachWaitEndsInItsFrame) {
     const RoutineHandle routine = owner.StartRoutine(Outer());
     app.Run(1);
-    EXPECT_THAT(diary, ElementsAre("at once 0", "frame 1", "end 1", "a name too long for the small string buffer 13", "tween 20", "until 30"));
+    EXPECT_THAT(diary, ElementsAre("at once 0", "frame 1", "end 1", "a name too long for the small string buffer 13",
+                                   "tween 20", "until 30"));
     EXPECT_FALSE(routine.IsRunning());
 }
 
