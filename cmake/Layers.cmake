@@ -37,9 +37,13 @@ function(oaken_layer name)
   endif()
 endfunction()
 
-# Parsing these is most of what a small source file costs.
+# Parsing these is most of what a small source file costs. The JSON library is left out on purpose: its templates
+# would be instantiated again in every file, which costs more than the rest saves.
 function(oaken_precompile target)
-  target_precompile_headers(${target} PRIVATE <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map>
-    <memory> <optional> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>
-    <glm/gtc/quaternion.hpp> <nlohmann/json.hpp> ${ARGN})
+  set(headers <algorithm> <array> <coroutine> <functional> <map> <memory> <optional> <span> <string> <unordered_map>
+    <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+  target_precompile_headers(${target} PRIVATE ${headers})
+  # g++ never writes the same precompiled header twice, so ccache is told what it stands for.
+  file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+    CONTENT "${headers} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${glm_VERSION} ${GTest_VERSION}")
 endfunction()
