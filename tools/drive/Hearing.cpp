@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/system/Device.h"
+#include "platform/sandbox/AnalyticsSandbox.h"
 
 using namespace Engine;
 
@@ -24,15 +25,13 @@ Hearing::Hearing() : heard(Silence()) {
     Log::SetListener([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Fault) Note("errors", line);
     });
-    ListenToAnalytics();
+    subscriptions.push_back(
+        Platform::AnalyticsSandbox::Recorded().Subscribe([this](const Json& event) { Note("events", event); }));
 }
 
 Hearing::~Hearing() {
     Log::SetListener({});
 }
-
-/// Notes each event in "events", as {sink, name, params}.
-void Hearing::ListenToAnalytics() {}
 
 Json Hearing::Take() {
     const std::lock_guard lock(mutex);

@@ -15,7 +15,6 @@ public:
     Json Take();
 
 private:
-    void ListenToAnalytics();
     void Note(const char* list, Json entry);
 
     /// Faults are logged from any thread.

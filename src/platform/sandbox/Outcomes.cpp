@@ -21,6 +21,7 @@ struct Service {
 };
 
 const Service services[] = {
+    {"analytics"},          {"consent"},         {"games"},         {"messaging", "cloud"},  //
     {"readiness", "cloud"}, {"remote", "cloud"}, {"auth", "cloud"}, {"documents", "cloud"},
     {"functions", "cloud"}, {"identity"},        {"web"},
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace AFramework::Ads {
+
+enum class AdsType { Banner, Interstitial, RewardedVideo };
+
+}  // namespace AFramework::Ads
