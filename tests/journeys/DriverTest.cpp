@@ -84,3 +84,20 @@ TEST(StartUp, ThePlayerIsToldOfDamagedSettings) {
     game.Tap("Problem/Close");
     EXPECT_FALSE(game.See().HasButton("Problem/Close"));
 }
+
+TEST(Driver, TypesIntoTheTappedFieldAndAShotShowsIt) {
+    Journey game({.arguments = {"--scene", "gallery"}});
+    const TempFolder shots;
+    const auto shoot = [&] {
+        game.Shot(shots.Path() / "shot.png");
+        return Engine::Files::Read(shots.Path() / "shot.png").value();
+    };
+    game.Launch();
+    game.TapWhenReady("Gallery/Name");
+    const std::string before = shoot();
+
+    game.Type("Zoëy\b\n");
+    EXPECT_EQ(game.See().ButtonNamed("Gallery/Name").text, "Zoë");
+    EXPECT_TRUE(shoot() != before);
+    EXPECT_EQ(game.Try({"type", "more"})["ok"], false);
+}

@@ -17,6 +17,8 @@ namespace {
 /// After a stall the game slows down instead of jumping ahead.
 constexpr double longestFrameSeconds = 0.25;
 constexpr int backgroundPollMilliseconds = 100;
+/// A GL driver may learn of the window's new size only by presenting, which spoils that one picture.
+constexpr int presentsToRestore = 2;
 
 /// Holds frames to the target rate by sleeping.
 class Pacer {
@@ -82,7 +84,8 @@ private:
 
     void Show() {
         const bool changed = renderer.DrawFrame();
-        if (!std::exchange(exposed, false) && !changed) return;
+        if (!changed && presentsOwed == 0) return;
+        presentsOwed = std::max(presentsOwed - 1, 0);
         renderer.CopyToWindow(window.PictureCorner());
         window.Present();
     }
@@ -114,12 +117,12 @@ private:
     void Handle(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: window.Measure(); [[fallthrough]];
-            case SDL_WINDOWEVENT_EXPOSED: exposed = true; return;
+            case SDL_WINDOWEVENT_EXPOSED: presentsOwed = presentsToRestore; return;
             case SDL_WINDOWEVENT_HIDDEN:
             case SDL_WINDOWEVENT_MINIMIZED: return app.SetForeground(false);
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_RESTORED: exposed = true; return app.SetForeground(true);
+            case SDL_WINDOWEVENT_RESTORED: return app.SetForeground(true);
             case SDL_WINDOWEVENT_FOCUS_GAINED: return app.SetFocused(true);
             case SDL_WINDOWEVENT_FOCUS_LOST: return app.SetFocused(false);
         }
@@ -138,8 +141,8 @@ private:
     Renderer renderer;
     Pacer pacer;
     bool held = false;
-    /// The desktop has lost the window's picture.
-    bool exposed = true;
+    /// Even of an unchanged frame, because the desktop has lost the window's picture.
+    int presentsOwed = presentsToRestore;
 };
 
 }  // namespace

@@ -36,7 +36,8 @@ const char* DisplayDrivers() {
     return IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
-std::shared_ptr<void> StartVideo(Surface::Kind kind) {
+/// It is never stopped: unloading the GL driver strands that driver's memory, which would hide our own leaks among its.
+void StartVideo(Surface::Kind kind) {
     const bool offscreen = kind == Surface::Kind::Offscreen;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
     // On a display, SIGINT and SIGTERM arrive as a request to quit.
@@ -44,20 +45,22 @@ std::shared_ptr<void> StartVideo(Surface::Kind kind) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) return {nullptr, [](void*) { SDL_Quit(); }};
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
     if (offscreen) Fail("Cannot draw without a window");
     throw std::runtime_error(noDisplay);
 }
 
 }  // namespace
 
-Surface::Surface(Kind kind) : video(StartVideo(kind)) {
+Surface::Surface(Kind kind) {
+    StartVideo(kind);
     KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("The game needs OpenGL ES 3.0");
 
     constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* created = SDL_CreateWindow(Device::AppName().c_str(), 0, 0, 1, 1, flags);

@@ -18,7 +18,6 @@ public:
     SDL_Window* Native() const { return window.get(); }
 
 private:
-    std::shared_ptr<void> video;
     std::shared_ptr<SDL_Window> window;
     std::shared_ptr<void> context;
 };
