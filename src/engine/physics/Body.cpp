@@ -73,7 +73,7 @@ Body::Make Body::CurrentMake() const {
         now = {.mass = rigid->isKinematic ? 0 : rigid->mass,
                .drag = rigid->drag,
                .angularDrag = rigid->angularDrag,
-               .useGravity = rigid->useGravity,
+               .gravityScale = rigid->useGravity ? rigid->gravityScale : 0,
                .isKinematic = rigid->isKinematic,
                .freezePosition = rigid->freezePosition,
                .freezeRotation = rigid->freezeRotation};
@@ -102,7 +102,7 @@ void Body::EnterWorld() {
     const Group group = make.mass == 0 ? Still : (IsSolid() ? Solid : Ghost);
     const int meets = group == Still ? Solid | Ghost : (group == Solid ? Still | Solid : Still);
     world.addRigidBody(&native, group, collider ? meets : 0);
-    native.setGravity(ToBullet(make.useGravity ? Physics::Gravity : Vec3(0)));
+    native.setGravity(ToBullet(Physics::Gravity * make.gravityScale));
 }
 
 void Body::SetInertia() {
@@ -113,15 +113,14 @@ void Body::SetInertia() {
     native.updateInertiaTensor();
 }
 
-bool Body::Pull() {
+void Body::Pull() {
     const Pose before = std::exchange(pose, Pose::Of(object));
     if (make.mass > 0) {
         // Whoever turns the object has taken over its turning.
         if (pose.rotation != before.rotation) rigid->angularVelocity = Vec3(0);
         PullVelocities();
     }
-    if (pose.position == before.position && pose.rotation == before.rotation && pose.scale == before.scale)
-        return false;
+    if (pose == before) return;
 
     if (collider && pose.scale != before.scale) {
         shape->setLocalScaling(Scaling(pose.scale));
@@ -130,7 +129,6 @@ bool Body::Pull() {
     native.setCenterOfMassTransform(pose.Transform());
     native.activate(rigid != nullptr);
     world.updateSingleAabb(&native);
-    return true;
 }
 
 void Body::PullVelocities() {

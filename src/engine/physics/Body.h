@@ -19,6 +19,7 @@ inline Vec3 FromBullet(const btVector3& v) {
 struct Pose {
     static Pose Of(const Object& object) { return {object.Position(), object.Rotation(), object.WorldScale()}; }
     btTransform Transform() const;
+    bool operator==(const Pose&) const = default;
 
     Vec3 position{0};
     Quat rotation = NoRotation;
@@ -39,8 +40,10 @@ public:
 
     /// The components have changed so much that the body must be made anew.
     bool IsOutdated() const { return CurrentMake() != make; }
-    /// Takes over the game's changes. True when the object was moved, turned or scaled.
-    bool Pull();
+    /// The game has moved, turned or scaled the object since the last Pull.
+    bool WasMoved() const { return Pose::Of(object) != pose; }
+    /// Takes over the game's changes.
+    void Pull();
     /// Applies the game's forces and the righting torque for the coming step.
     void Push();
     /// Writes the result of a step to the object.
@@ -64,7 +67,7 @@ private:
         float mass = 0;
         float drag = 0;
         float angularDrag = 0;
-        bool useGravity = false;
+        float gravityScale = 0;
         bool isKinematic = false;
         bool freezePosition = false;
         bool freezeRotation = false;

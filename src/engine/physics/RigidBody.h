@@ -20,6 +20,7 @@ public:
     float drag = 0;
     float angularDrag = 0;
     bool useGravity = true;
+    float gravityScale = 1;
     /// Moved only by writing its pose.
     bool isKinematic = false;
     bool freezePosition = false;

@@ -81,7 +81,11 @@ void Simulation::PullChanges() {
     AddWaitingBodies();
     AddLinks();
     for (Body& body : bodies) {
-        if (body.Pull()) WakeAround(body);
+        // Both where it was and where it is now.
+        const bool wasMoved = body.WasMoved();
+        if (wasMoved) WakeAround(body);
+        body.Pull();
+        if (wasMoved) WakeAround(body);
     }
 }
 

@@ -14,7 +14,8 @@ vec3 ShadowPlace(vec3 world) {
 }
 float Shade(sampler2D map, vec3 place, float clearance, float depth) {
     float cover = texture(map, place.xy).r * shadowCeiling - place.z;
-    return place.z < -0.5 ? 0.0 : clamp((cover - clearance) / depth, 0.0, 1.0);
+    float nearness = min(1.2 - 0.125 * cover, 1.0);
+    return place.z < -0.5 ? 0.0 : clamp((cover - clearance) / depth, 0.0, 1.0) * nearness;
 }
 )";
 
@@ -98,7 +99,7 @@ void main() {
     float tight = broad * broad;
     tight *= tight * tight;
     float edge = min(1.0 + n.z, 1.0);
-    vec3 sheen = vec3(0.5 * tight + 0.05 * broad) + rimLight * edge * edge * edge;
+    vec3 sheen = vec3(0.6 * tight + 0.035 * broad) + rimLight * edge * edge * edge;
 
     pixel = vec4(sqrt(paint * paint * (ambient + keyLight * wrapped * lit) + sheen * lit * lit), 1.0);
 })";

@@ -12,14 +12,14 @@ const Lazy<Bitmap> sparkle(Paintwork::Sparkle);
 const Lazy<Bitmap> ring(Paintwork::Ring);
 const Lazy<Bitmap> paper(Paintwork::Paper);
 
-constexpr Color paleGold = Color::Hex(0xFFF3B0);
-const std::vector<Color> golds{White, paleGold, Color::Hex(0xFFD83D)};
+constexpr Color flashColor = Color::Hex(0xFFFCE6);
+const std::vector<Color> golds{White, Color::Hex(0xFFF3B0), Color::Hex(0xFFD83D)};
 const std::vector<Color> partyColors{Color::Hex(0xFF4F6D), Color::Hex(0xFFD83D), Color::Hex(0x5BE05A),
                                      Color::Hex(0x3FC1FF), Color::Hex(0xC77DFF), Color::Hex(0xFF9A2E)};
 
 Emitter Flash(Lazy<Bitmap> picture, float size, float growth) {
     return {.picture = std::move(picture),
-            .colors = {paleGold},
+            .colors = {flashColor},
             .burst = 1,
             .lifetime = {0.35f, 0.35f},
             .size = {size, size},

@@ -20,7 +20,7 @@ constexpr float trayMargin = 0.8f;
 constexpr float slotPitch = 1.76f;
 
 constexpr int chuteLinks = 5;
-constexpr float linkMass = 4;
+constexpr float linkMass = 0.42f;
 constexpr float hoseRadius = 0.5f;
 
 constexpr float magnetBend = 1.05f;
@@ -62,8 +62,10 @@ Mesh HoseMouth() {
 
 void Hang(RigidBody& link, RigidBody& above) {
     link.mass = linkMass;
-    link.drag = 1;
-    link.angularDrag = 6;
+    // A strong pull makes the hose stiff, so that it hangs straight again soon after it is swung into view.
+    link.gravityScale = 12;
+    link.drag = 10;
+    link.angularDrag = 9;
     auto& joint = link.Owner().Add<BallJoint>();
     joint.connected = above;
     joint.anchor = Up / 2.0f;
@@ -84,7 +86,7 @@ Object& AddPole(Object& magnet, std::string name, float x) {
     Object& pole = magnet.AddChild(std::move(name));
     pole.localPosition = {x, 0, -magnetArm - poleLength - magnetThickness};
     const auto tip = [] {
-        constexpr float r = magnetThickness + 0.03f;
+        constexpr float r = magnetThickness + 0.06f;
         constexpr Vec2 profile[] = {{0, 0.2f},          {r - 0.12f, 0.2f},           {r - 0.03f, 0.24f},
                                     {r, 0.33f},         {r, poleLength + r - 0.06f}, {r - 0.04f, poleLength + r},
                                     {0, poleLength + r}};

@@ -9,9 +9,8 @@ namespace {
 
 using namespace Engine;
 
-// The outline is taken a little outside the blurred edge, which keeps stems and legs.
 constexpr int outlineBlur = 5;
-constexpr float outlineLevel = 0.36f;
+constexpr float outlineLevel = 0.58f;
 
 constexpr float modelSpacing = 8;
 constexpr float shadowSpacing = 16;
@@ -25,6 +24,13 @@ constexpr float plumpest = 1.05f;
 // Toys cover the same area, so that all are equally easy to tap, unless that makes them too long.
 constexpr float discDiameter = 1.5f;
 constexpr float longestSide = 1.68f;
+
+/// Larger by a pixel all round, so that stems and legs outlast the smoothing of the outline.
+Grid Grown(const Grid& mask) {
+    Grid grown = mask.Blurred(1);
+    ForEachPixel(0, [&](glm::ivec2 pixel) { grown[pixel] = grown[pixel] > 0.1f; });
+    return grown;
+}
 
 /// The shape of a membrane under pressure: the solution of "Laplacian = -4" inside the outline, by red-black
 /// over-relaxation. Its square root is a half sphere over a disc, and a half pipe over a strip.
@@ -49,7 +55,7 @@ Grid Membrane(const Grid& outline) {
 class Balloon {
 public:
     explicit Balloon(const Grid& mask)
-        : outline(mask.Blurred(outlineBlur)),
+        : outline(Grown(mask).Blurred(outlineBlur)),
           membrane(Membrane(outline)),
           smoothMembrane(membrane.Blurred(3)),
           plumpness(std::clamp(halfThickness / std::sqrt(membrane.Max()), flattest, plumpest)) {

@@ -5,18 +5,22 @@
 namespace Theme {
 namespace {
 
+using Engine::Lerp;
 using Engine::Vec2;
 using Triangle = std::array<int, 3>;
 
 /// A point this near to the outline, in sides, moves onto it; cutting there would leave slivers.
 constexpr float snapDistance = 0.3f;
+/// How far above the outline's level the field must rise between two nodes to count as a stem.
+constexpr float stemLevel = 1.05f;
 constexpr float rowHeight = 0.866f;
 
 class Cutter {
 public:
     Cutter(const Grid& field, float level, float spacing) : field(field), level(level), spacing(spacing) {
         LayOut();
-        Snap();
+        ForEachSide(&Cutter::CatchStem);
+        ForEachSide(&Cutter::Snap);
         for (const Triangle& triangle : uncut) Clip(triangle);
     }
 
@@ -63,17 +67,27 @@ private:
         return near;
     }
 
-    void Snap() {
+    /// Where a stem slips between two nodes, moves the nearer one into it.
+    void CatchStem(int from, int to) {
+        if (nodes[from].side != Side::Outside || nodes[to].side != Side::Outside) return;
+        const auto along = [&](int step) { return Lerp(nodes[from].position, nodes[to].position, step / 8.0f); };
+        const int middle = std::ranges::max({1, 2, 3, 4, 5, 6, 7}, {}, [&](int i) { return field.Sample(along(i)); });
+        if (middle <= 4 && field.Sample(along(middle)) > stemLevel * level) nodes[from] = {along(middle), Side::Inside};
+    }
+
+    void Snap(int from, int to) {
+        if (!IsCut(from, to)) return;
+        const Vec2 position = nodes[from].position;
+        const Vec2 crossing = Crossing(from, to);
+        const Vec2 behind = position + Engine::Normalized(position - nodes[to].position) * (spacing / 2);
+        const bool holdsUpStem = nodes[from].side == Side::Inside && !IsInside(behind);
+        if (!holdsUpStem && glm::distance(crossing, position) < snapDistance * spacing)
+            nodes[from] = {crossing, Side::Rim};
+    }
+
+    void ForEachSide(void (Cutter::*visit)(int, int)) {
         for (const Triangle& triangle : uncut) {
-            for (int i = 0; i < 3; ++i) {
-                const int from = triangle[i];
-                const int to = triangle[(i + 1) % 3];
-                if (!IsCut(from, to)) continue;
-                const Vec2 crossing = Crossing(from, to);
-                if (glm::distance(crossing, nodes[from].position) < snapDistance * spacing) {
-                    nodes[from] = {crossing, Side::Rim};
-                }
-            }
+            for (int i = 0; i < 3; ++i) (this->*visit)(triangle[i], triangle[(i + 1) % 3]);
         }
     }
 

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Time.h"
+#include "support/PileScene.h"
+
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr LayerMask toyMask = MaskOf(PileScene::ToyLayer);
+constexpr int ball = 5;
+constexpr int carrot = 6;
+
+class PhysicsTest : public testing::Test, public PileScene {
+protected:
+    static RigidBody& AddCrate(Vec3 position) {
+        Object& crate = Scene::Create("Crate");
+        crate.localPosition = position;
+        crate.Add<BoxCollider>();
+        return crate.Add<RigidBody>();
+    }
+
+    static Handle<BoxCollider> ToyBelow(float x, float z, float reach = 20) {
+        const auto hit = Physics::Raycast({{x, 10, z}, -Up}, reach, toyMask);
+        return hit ? hit->collider : nullptr;
+    }
+};
+
+TEST_F(PhysicsTest, APileSettlesBetweenTheWallsFaceUpAndThenStaysExactlyStill) {
+    ASSERT_TRUE(PourUntilAtRest(12));
+    std::vector<Mat4> poses;
+    int onEdge = 0;
+    for (const Object& toy : toys) {
+        const Vec3 at = toy.Position();
+        EXPECT_TRUE(at.y > 0 && std::abs(at.x) < Reach.x && std::abs(at.z) < Reach.y) << toy.name;
+        onEdge += std::abs((toy.Rotation() * Up).y) < 0.5f;
+        poses.push_back(toy.LocalToWorld());
+    }
+    EXPECT_LE(onEdge, 6);
+
+    app.Run(1);
+    for (std::size_t i = 0; i < toys.size(); ++i) EXPECT_EQ(toys[i]->LocalToWorld(), poses[i]);
+}
+
+TEST(Physics, TheSameSeedPoursTheSamePile) {
+    const auto pour = [] {
+        PileScene scene(7);
+        scene.PourUntilAtRest(1);
+        std::vector<Vec3> positions;
+        for (const Object& toy : scene.toys) positions.push_back(toy.Position());
+        return positions;
+    };
+    EXPECT_EQ(pour(), pour());
+}
+
+TEST_F(PhysicsTest, ASleeperFallsHoweverItsSupportIsTakenAway) {
+    const std::map<std::string, std::function<void(Object&)>> removals{
+        {"hidden", [](Object& below) { below.SetActive(false); }},
+        {"destroyed", [](Object& below) { below.Destroy(); }},
+        {"moved", [](Object& below) { below.localPosition.x += 3; }},
+        {"disabled", [](Object& below) { below.Require<BoxCollider>().SetEnabled(false); }},
+        {"made a trigger", [](Object& below) { below.Require<BoxCollider>().isTrigger = true; }},
+    };
+    for (const auto& [name, remove] : removals) {
+        RigidBody& below = AddCrate({0, 0.5f, 0});
+        RigidBody& above = AddCrate({0, 1.5f, 0});
+        app.Run(2);
+        ASSERT_TRUE(above.IsSleeping()) << name;
+        ASSERT_NEAR(above.Owner().Position().y, 1.5f, 0.05f) << name;
+
+        remove(below.Owner());
+        app.Run(1);
+        EXPECT_NEAR(above.Owner().Position().y, 0.5f, 0.05f) << name;
+        above.Owner().Destroy();
+    }
+}
+
+TEST_F(PhysicsTest, TweensAndVelocitiesTakeHoldOfASleepingBody) {
+    RigidBody& crate = AddCrate({0, 0.5f, 0});
+    app.Run(1);
+    Tweens::Scale(crate.Owner(), 2, 0.3f);
+    Tweens::Rotate(crate.Owner(), {0, 40, 0}, 0.3f);
+    app.Run(2);
+    EXPECT_NEAR(crate.Owner().Position().y, 1, 0.05f);
+    EXPECT_NEAR(crate.Owner().Euler().y, 40, 3);
+
+    ASSERT_TRUE(crate.IsSleeping());
+    crate.velocity = {0, 10, 0};
+    app.Run(0.4);
+    EXPECT_NEAR(crate.Owner().Position().y, 3, 0.15f);
+}
+
+TEST_F(PhysicsTest, AWeightlessTriggerFliesThroughThingsAndReportsAWallOnce) {
+    RigidBody& bystander = AddCrate({2, 0.5f, 0});
+    RigidBody& flyer = AddCrate({0, 1, 0});
+    flyer.useGravity = false;
+    auto& collider = flyer.Owner().Require<BoxCollider>();
+    collider.isTrigger = true;
+    std::vector<float> touched;
+    collider.onContact = [&](BoxCollider& other) { touched.push_back(other.Owner().Position().x); };
+
+    Tweens::Move(flyer.Owner(), {6, 1, 0}, 1);
+    app.Run(2);
+    EXPECT_EQ(flyer.Owner().Position(), Vec3(6, 1, 0));
+    EXPECT_NEAR(bystander.Owner().Position().x, 2, 0.01f);
+    EXPECT_THAT(touched, ElementsAre(Reach.x + 2));
+}
+
+TEST_F(PhysicsTest, AForceLastsOneStepOfGameTimeAndFrozenBodiesIgnoreIt) {
+    RigidBody& loose = AddCrate({0, 5, 0});
+    RigidBody& frozen = AddCrate({0, 8, 0});
+    loose.useGravity = false;
+    frozen.freezePosition = true;
+    for (RigidBody* body : {&loose, &frozen}) body->AddForce({120, 0, 0});
+
+    Time::SetScale(0);
+    app.Run(1);
+    EXPECT_EQ(loose.Owner().Position().x, 0);
+    Time::SetScale(1);
+    for (int frame = 0; frame < 20; ++frame) app.Step(1.0 / 20);
+    EXPECT_NEAR(loose.Owner().Position().x, 2, 0.01f);
+    EXPECT_EQ(frozen.Owner().Position(), Vec3(0, 8, 0));
+}
+
+TEST_F(PhysicsTest, TheChuteFollowsItsTopEachTimeItIsShown) {
+    Object& chute = Scene::Create("Chute");
+    const auto links = Theme::BuildChute(chute, {0, 11, 0});
+    for (const float z : {4.0f, -2.0f}) {
+        chute.SetActive(true);
+        Tweens::Move(links.front()->Owner(), {0, 11, z}, 0.5f);
+        app.Run(5);
+        EXPECT_LT(glm::distance(links.back()->Owner().Position(), Vec3(0, 7, z)), 0.4f);
+        chute.SetActive(false);
+    }
+}
+
+TEST_F(PhysicsTest, ARayPicksTheToyThatIsSeenThere) {
+    const Handle<BoxCollider> lower = AddToy(ball, {0, 1, 0}).Owner().Get<BoxCollider>();
+    const Handle<BoxCollider> upper = AddToy(carrot, {0, 3, 0}).Owner().Get<BoxCollider>();
+    AddCrate({0, 6, 0});
+
+    EXPECT_EQ(ToyBelow(0, 0), upper);
+    // The carrot lies along one diagonal of its box; the other corners are empty.
+    EXPECT_EQ(ToyBelow(0.4f, -0.4f), lower);
+    EXPECT_FALSE(ToyBelow(0.7f, -0.7f));
+    EXPECT_FALSE(ToyBelow(0, 0, 6));
+    EXPECT_FLOAT_EQ(Physics::Raycast({{0, 10, 0}, -Up}, 20).value().distance, 3.5f);
+
+    upper->SetEnabled(false);
+    EXPECT_EQ(ToyBelow(0, 0), lower);
+}
+
+TEST_F(PhysicsTest, ASphereFindsWhatItTouchesNearestFirst) {
+    const Handle<BoxCollider> left = AddToy(ball, {-0.9f, 1, 0}).Owner().Get<BoxCollider>();
+    const Handle<BoxCollider> right = AddToy(ball, {0.8f, 1, 0}).Owner().Get<BoxCollider>();
+    EXPECT_THAT(Physics::OverlapSphere({0, 1, 0}, 0.3f, toyMask), ElementsAre(right, left));
+    EXPECT_THAT(Physics::OverlapSphere({-0.9f, 1, 0}, 0.3f, toyMask), ElementsAre(left));
+    EXPECT_THAT(Physics::OverlapSphere({0, 1, 0.9f}, 0.3f, toyMask), IsEmpty());
+}
+
+}  // namespace
