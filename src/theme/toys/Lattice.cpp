@@ -79,7 +79,7 @@ private:
         if (!IsCut(from, to)) return;
         const Vec2 position = nodes[from].position;
         const Vec2 crossing = Crossing(from, to);
-        const Vec2 behind = position + Engine::Normalized(position - nodes[to].position) * (spacing / 2);
+        const Vec2 behind = crossing + Engine::Normalized(field.Gradient(crossing)) * spacing;
         const bool holdsUpStem = nodes[from].side == Side::Inside && !IsInside(behind);
         if (!holdsUpStem && glm::distance(crossing, position) < snapDistance * spacing)
             nodes[from] = {crossing, Side::Rim};
