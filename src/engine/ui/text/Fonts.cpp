@@ -5,7 +5,9 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include <harfbuzz/hb.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <span>
@@ -51,6 +53,9 @@ public:
         library.reset(opened);
         main = Open(mainPath);
         fallback = Open(fallbackPath);
+        const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(mainPath));
+        const Owned<hb_face_t, hb_face_destroy> face(hb_face_create(file.get(), 0));
+        shaper.reset(hb_font_create(face.get()));
     }
 
     Glyph Find(char32_t codePoint) const {
@@ -63,11 +68,18 @@ public:
         return {};
     }
 
+    /// FreeType cannot read the table in which the main font keeps its kerning.
     float Kerning(char32_t left, char32_t right) const {
-        FT_Vector kerning{};
-        FT_Get_Kerning(main, FT_Get_Char_Index(main, left), FT_Get_Char_Index(main, right), FT_KERNING_UNFITTED,
-                       &kerning);
-        return float(kerning.x) / shapeUnitsPerEm;
+        const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+        const std::array<std::uint32_t, 2> pair{left, right};
+        hb_buffer_add_utf32(buffer.get(), pair.data(), pair.size(), 0, pair.size());
+        hb_buffer_guess_segment_properties(buffer.get());
+        hb_shape(shaper.get(), buffer.get(), nullptr, 0);
+        if (hb_buffer_get_length(buffer.get()) != pair.size()) return 0;
+
+        const hb_codepoint_t first = hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint;
+        const hb_position_t kerned = hb_buffer_get_glyph_positions(buffer.get(), nullptr)->x_advance;
+        return float(kerned - hb_font_get_glyph_h_advance(shaper.get(), first)) / float(main->units_per_EM);
     }
 
     const Shape& ShapeOf(const Glyph& glyph, Layer layer, float thickening) {
@@ -140,6 +152,7 @@ private:
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     FT_Face main = nullptr;
     FT_Face fallback = nullptr;
+    Owned<hb_font_t, hb_font_destroy> shaper;
     std::map<std::tuple<Glyph::Font, std::uint32_t, Layer, float>, Shape> shapes;
 };
 
@@ -165,7 +178,10 @@ Glyph Find(char32_t codePoint, bool preferEmoji) {
 }
 
 float Kerning(char32_t left, char32_t right) {
-    return Opened().Kerning(left, right);
+    static std::map<std::pair<char32_t, char32_t>, float> known;
+    const auto [pair, isNew] = known.try_emplace({left, right});
+    if (isNew) pair->second = Opened().Kerning(left, right);
+    return pair->second;
 }
 
 void Draw(Coverage& coverage, const Glyph& glyph, Layer layer, const Pen& pen) {
