@@ -17,6 +17,7 @@
 #include "engine/system/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/text/Fonts.h"
 
 namespace Engine {
 namespace {
@@ -27,6 +28,7 @@ App* current = nullptr;
 
 App::App(std::uint64_t seed) {
     if (current) throw std::logic_error("Only one App can run at a time");
+    Fonts::Load();
     current = this;
     Random::Seed(seed);
     Time::Reset();

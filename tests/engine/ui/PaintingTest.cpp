@@ -50,7 +50,7 @@ TEST(Image, CoversWhatItsFitAndFillSay) {
         Image::Fill fill;
         float amount;
         float area;
-    } cases[] = {{Contain, Horizontal, 1, 100}, {Cover, Horizontal, 7, 200},    {Stretch, Vertical, 0.25f, 50},
+    } cases[] = {{Contain, Horizontal, 1, 100}, {Cover, Horizontal, 7, 200},  {Stretch, Vertical, 0.25f, 50},
                  {Stretch, Radial, 0.375f, 75}, {Contain, Radial, 0.75f, 75}, {Stretch, Horizontal, -1, 0}};
     for (const auto& [fit, fill, amount, area] : cases) {
         Image image(Square());
