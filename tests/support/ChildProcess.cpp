@@ -45,7 +45,7 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
 }
 
 ChildProcess::~ChildProcess() {
-    if (!exitCode) kill(id, SIGKILL);
+    Signal(SIGKILL);
     Finish();
     close(channel);
 }
@@ -65,6 +65,10 @@ std::optional<std::string> ChildProcess::ReadLine() {
     std::string line = unread.substr(0, unread.find('\n'));
     unread.erase(0, line.size() + 1);
     return line;
+}
+
+void ChildProcess::Signal(int signal) {
+    if (!exitCode) kill(id, signal);
 }
 
 int ChildProcess::Finish() {

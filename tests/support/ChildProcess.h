@@ -21,6 +21,7 @@ public:
     void WriteLine(const std::string& line);
     /// None once the program has ended.
     std::optional<std::string> ReadLine();
+    void Signal(int signal);
     /// Ends its input and waits for its exit code; 128 plus the signal when one ended it.
     int Finish();
     /// What it has written to standard error.

@@ -1,0 +1,161 @@
+#include <fstream>
+
+#include "cloud/CloudFixture.h"
+
+namespace {
+
+class Accounts : public CloudFixture {
+protected:
+    /// Signs in at the provider; the result serves as the arguments of a sign-in or a link.
+    static Json Credential(const Client& device, const std::string& name) {
+        Json credential = device.Send("identity/sign-in", {{"name", name}, {"password", "correct horse"}});
+        credential.update({{"provider", Cloud::Provider::facebook}, {"installSecret", device.secret}});
+        return credential;
+    }
+
+    std::string StoredBytes() const {
+        std::string bytes;
+        for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+            std::ifstream stream(file.path(), std::ios::binary);
+            bytes.append(std::istreambuf_iterator<char>(stream), {});
+        }
+        return bytes;
+    }
+};
+
+TEST_F(Accounts, AnOutsiderWhoKnowsAPlayerIdGetsNothing) {
+    const Client ann = Player("ann");
+    const Client eve = Player("eve");
+    const Client stranger{&backend};
+
+    EXPECT_EQ(eve.Refusal("functions/generateAccessToken", eve.GuestRequest("ann")), Denied);
+    EXPECT_EQ(eve.Refusal("functions/generateAccessToken", {{"uid", "ann"}}), Invalid);
+    EXPECT_EQ(eve.Refusal("auth/custom", {{"token", "ann"}}), Unauthenticated);
+    for (const char* operation : {"documents/get", "documents/merge", "documents/delete"}) {
+        EXPECT_EQ(eve.Refusal(operation, ann.Own({{"displayName", "eve"}})), Denied) << operation;
+        EXPECT_EQ(stranger.Refusal(operation, ann.Own()), Unauthenticated) << operation;
+    }
+    EXPECT_EQ(ann.Load(), Json({{"displayName", "ann"}}));
+}
+
+TEST_F(Accounts, TokensServeOnePurposeAndExpire) {
+    Client ann = Player("ann");
+    const auto customToken = [&] {
+        return Json{{"token", ann.Call("generateAccessToken", ann.GuestRequest("ann"))["accessToken"]}};
+    };
+    const Json refresh = {{"refreshToken", ann.refreshToken}};
+    const Json used = customToken();
+    const Json stale = customToken();
+    ann.Send("auth/custom", used);
+    EXPECT_EQ(ann.Refusal("auth/custom", used), Unauthenticated);
+    EXPECT_EQ(ann.Refusal("auth/refresh", {{"refreshToken", ann.idToken}}), Unauthenticated);
+
+    now += hour;
+    EXPECT_EQ(ann.Refusal("auth/custom", stale), Unauthenticated);
+    EXPECT_EQ(ann.Refusal("documents/get", ann.Own()), Unauthenticated);
+    ann.idToken = ann.Send("auth/refresh", refresh)["idToken"];
+    EXPECT_EQ(ann.Load()["displayName"], "ann");
+
+    now += 30 * day;
+    EXPECT_EQ(ann.Refusal("auth/refresh", refresh), Unauthenticated);
+}
+
+TEST_F(Accounts, SigningOutEndsThatSessionOnly) {
+    const Client first = Player("ann");
+    Client second = first;
+    second.SignInAsGuest("ann");
+
+    first.Send("auth/sign-out");
+
+    EXPECT_EQ(first.Refusal("documents/get", first.Own()), Unauthenticated);
+    EXPECT_EQ(first.Refusal("auth/refresh", {{"refreshToken", first.refreshToken}}), Unauthenticated);
+    EXPECT_EQ(second.Load()["displayName"], "ann");
+}
+
+TEST_F(Accounts, ALinkedAccountIsFoundOnASecondDeviceWhichMayThenFallBackToItsGuest) {
+    const Client phone = Player("ann");
+    phone.Save({{"country", "NO"}, {"gameData", {{"level", 41}, {"coin", 900}}}});
+    phone.Send("auth/link", Credential(phone, "Ann"));
+
+    Client tablet = Player("tablet");
+    const Json credential = Credential(tablet, "ann");
+    EXPECT_EQ(tablet.Find(Query("User").WhereEqualTo("facebookUserId", credential["userId"]).Limit(1)),
+              Json::parse(R"([{"firebaseUserId":"ann","displayName":"ann","gameData":{"level":41}}])"));
+    EXPECT_EQ(tablet.Refusal("auth/link", credential), Conflict);
+    EXPECT_EQ(tablet.Refusal("functions/generateAccessToken", tablet.GuestRequest("ann")), Denied);
+
+    tablet.Adopt(tablet.Send("auth/provider", credential));
+    EXPECT_EQ(tablet.Load()["gameData"]["coin"], 900);
+    tablet.SignInAsGuest("ann");
+    EXPECT_EQ(tablet.Load()["facebookUserId"], credential["userId"]);
+
+    EXPECT_EQ(phone.Refusal("auth/link", credential), std::nullopt);
+    EXPECT_EQ(phone.Refusal("auth/link", Credential(phone, "Other")), Conflict);
+}
+
+TEST_F(Accounts, OnlyAVerifiedIdentitySignsIn) {
+    const Client eve = Player("eve");
+    Json credential = Credential(eve, "Ann");
+    EXPECT_EQ(eve.Send("identity/profile", credential), Json({{"id", credential["userId"]}, {"name", "Ann"}}));
+
+    credential["provider"] = Cloud::Provider::apple;
+    EXPECT_EQ(eve.Refusal("auth/provider", credential), Denied);
+    credential.update({{"provider", Cloud::Provider::facebook}, {"token", eve.idToken}});
+    EXPECT_EQ(eve.Refusal("auth/provider", credential), Unauthenticated);
+
+    const Json guess = {{"name", "Ann"}, {"password", "guess"}};
+    for (int i = 0; i < Cloud::Rates().guessesPerName.burst; ++i)
+        ASSERT_EQ(eve.Refusal("identity/sign-in", guess), Denied);
+    EXPECT_EQ(eve.Refusal("identity/sign-in", guess), TooFast);
+}
+
+TEST_F(Accounts, NoSecretIsStoredInTheClear) {
+    const Client ann = Player("recognisable");
+    const Json credential = Credential(ann, "Ann");
+
+    const std::string stored = StoredBytes();
+    ASSERT_NE(stored.find("recognisable"), std::string::npos);
+    for (const std::string& secret : {ann.secret, ann.idToken, ann.refreshToken, credential["token"].get<std::string>(),
+                                      std::string("correct horse")})
+        EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(Accounts, DeletingRemovesEverythingAndFreesTheId) {
+    Client ann = Player("ann");
+    const Client bob = Player("bob");
+    const Json credential = Credential(ann, "Ann");
+    ann.Send("auth/link", credential);
+    ann.Call("pushLeaderboardData", {{"leaderboardId", "weekly"}, {"value", 5}, {"filterValue", "NO"}});
+    const Json guild = ann.Call("createGuild", {{"name", "Oaks"}})["guildId"];
+    bob.Call("sendGuildApplication", {{"guildId", guild}});
+    ann.Call("replyGuildApplication", {{"memberId", "bob"}, {"isAccept", true}});
+    ann.Send("documents/add", {{"collection", "UserChat"}, {"fields", {{"Channel", guild}, {"Message", "Bye"}}}});
+
+    ann.Call("deleteAccount");
+
+    EXPECT_EQ(ann.Refusal("documents/get", ann.Own()), Unauthenticated);
+    EXPECT_EQ(ann.Refusal("auth/refresh", {{"refreshToken", ann.refreshToken}}), Unauthenticated);
+    EXPECT_EQ(bob.Find(Query("LeaderboardTree")), List({}));
+    EXPECT_EQ(bob.Find(Query("UserChat").WhereEqualTo("Channel", guild)), List({}));
+    EXPECT_EQ(bob.Find(Query("UserGuild"))[0]["members"], Json::parse(R"([{"uid":"bob","role":"admin"}])"));
+    EXPECT_EQ(bob.Refusal("auth/link", credential), std::nullopt);
+
+    Client reinstalled{&backend};
+    reinstalled.SignInAsGuest("ann");
+    EXPECT_EQ(reinstalled.Load(), nullptr);
+    EXPECT_EQ(ann.Refusal("functions/generateAccessToken", ann.GuestRequest("ann")), Denied);
+}
+
+TEST_F(Accounts, AFloodIsRefusedForAWhileAndHurtsNobodyElse) {
+    const Client ann = Player("ann");
+    const Client eve = Player("eve");
+    for (int i = 1; i < Cloud::Rates().writes.burst; ++i) eve.Save(Json::object());
+
+    EXPECT_EQ(eve.Refusal("documents/merge", eve.Own({{"country", "NO"}})), TooFast);
+    EXPECT_FALSE(eve.Load().contains("country"));
+    EXPECT_EQ(ann.Refusal("documents/merge", ann.Own()), std::nullopt);
+    ++now;
+    EXPECT_EQ(eve.Refusal("documents/merge", eve.Own()), std::nullopt);
+}
+
+}  // namespace
