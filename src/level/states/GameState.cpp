@@ -60,3 +60,19 @@ void GameState::RestoreAnchors() {
     moveablePanel->rect.anchorMin = _anchorMin;
     moveablePanel->rect.anchorMax = _anchorMax;
 }
+
+void GameState::ShowContent() {
+    Tweens::Kill(_canvasGroup);
+    _canvasGroup->alpha = 1;
+}
+
+void GameState::FadeContentIn() {
+    Tweens::Kill(_canvasGroup);
+    _canvasGroup->alpha = 0;
+    Tweens::Fade(_canvasGroup, 1, durationIn);
+}
+
+void GameState::FadeContentOut() {
+    Tweens::Kill(_canvasGroup);
+    Tweens::Fade(_canvasGroup, 0, durationOut);
+}

@@ -34,6 +34,10 @@ protected:
 
     void GrowPanel();
     void RestoreAnchors();
+    /// These three work on the canvas group, and each stops the fade before it.
+    void ShowContent();
+    void FadeContentIn();
+    void FadeContentOut();
 
     Engine::Handle<Engine::Canvas> _canvas;
     Engine::Vec2 _anchorMin{0};
