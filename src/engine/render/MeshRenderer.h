@@ -14,6 +14,8 @@ public:
     Lazy<Mesh> mesh;
     Material material;
     bool castsShadow = true;
+    /// Drawn over all that is not, wherever it stands.
+    bool inFront = false;
 };
 
 /// While enabled and wider than zero, draws a line around its object's mesh and brings both in front of the rest.

@@ -106,7 +106,7 @@ void WorldPainter::Paint(const WorldView& view, const Gl::Framebuffer& target) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     PaintSurfaces(view, painted, decals);
 
-    std::erase_if(solids, [](const Model* model) { return model->outlineWidth <= 0; });
+    std::erase_if(solids, [](const Model* model) { return model->outlineWidth <= 0 && !model->inFront; });
     if (!solids.empty()) PaintOutlined(view, solids);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -182,6 +182,7 @@ void WorldPainter::PaintOutlined(const WorldView& view, const Models& models) {
     glDisable(GL_CULL_FACE);
     outline.Use();
     for (const Model* model : models) {
+        if (model->outlineWidth <= 0) continue;
         SetPlacement(outline, view, *model);
         outline.Set("width", 2 * model->outlineWidth / Vec2(view.size));
         outline.Set("tint", Channels(model->outlineColor));

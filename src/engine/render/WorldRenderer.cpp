@@ -39,7 +39,7 @@ void CollectModels(const Camera& camera, WorldView& view) {
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         if (!renderer->mesh || !renderer->IsOn(camera.layers)) continue;
         WorldView::Model model{renderer->mesh, renderer->material, renderer->Owner().LocalToWorld(),
-                               renderer->castsShadow};
+                               renderer->castsShadow, renderer->inFront};
         if (!MayBeSeen(model.mesh->bounds, toClip * model.toWorld)) continue;
         if (const Outline* outline = renderer->Owner().Get<Outline>(); outline && outline->IsEnabled()) {
             model.outlineWidth = outline->width;

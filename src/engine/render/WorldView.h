@@ -13,6 +13,7 @@ struct WorldView {
         Material material;
         Mat4 toWorld{1};
         bool castsShadow = true;
+        bool inFront = false;
         float outlineWidth = 0;
         Color outlineColor = White;
 

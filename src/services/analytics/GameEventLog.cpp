@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TextForms.h"
-#include "level/GameManager.h"
+#include "level/board/GameManager.h"
 #include "level/data/GameData.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "services/analytics/CloudAnalytics.h"

@@ -1,0 +1,53 @@
+#include "events/GameEventManager.h"
+#include "level/board/GameManager.h"
+#include "level/data/GameData.h"
+#include "level/hud/ClockController.h"
+#include "level/hud/StateGame.h"
+#include "level/packs/ObjectLoader.h"
+
+using namespace Engine;
+
+void GameManager::CheckAndSaveGame() {
+    if (currentLevel > 0 && IsInProgress()) UpdateGameData();
+}
+
+void GameManager::UpdateGameData() {
+    SavedBoard board{ClockController->RemainTime(), ClockController->MAXTime(), Hud().StarCount};
+    for (const Toy& toy : dragableObjects) {
+        board.dragableObjs.push_back(
+            {toy->Owner().Position(), toy->Owner().LocalEuler(), toy->Index(), IsHeld(toy), toy->isEventObj});
+    }
+    if (!board.dragableObjs.empty()) GameData::SaveGame(board.Text());
+}
+
+void GameManager::ClearSaveGame() {
+    GameData::SaveGame("");
+}
+
+void GameManager::RestoreGame(const SavedBoard& board) {
+    if (const auto events = PMQGameEvent::GameEventManager::I()) events->OnRestorePreviousGame();
+    ResetLevel();
+    ObjectLoader& loader = ObjectLoader::I();
+    if (currentLevel == 0) {
+        // The board is from before the player's progress was reset.
+        ClearSaveGame();
+        loader.CheckAndMergeTemplatesAndTempTemplates(true);
+        return SpawnTutorial();
+    }
+
+    // Merging the seasonal pack now would give the saved types other toys.
+    loader.CheckAndMergeTemplatesAndTempTemplates(
+        std::ranges::none_of(board.dragableObjs, &SavedBoard::Entry::isEventObject));
+    for (const SavedBoard::Entry& entry : board.dragableObjs) {
+        Object& object = loader.SpawnRestore(entry.index, GameData::GetCurrentStartIndex(), entry.isEventObject);
+        object.SetLocalEuler(entry.rotation);
+        DragableObject& toy = Enlist(object, entry.index, entry.isEventObject);
+        toy.InitStep2(entry.position, nullptr);
+        if (entry.isHold) AddObjectToHolder(toy, false, false);
+    }
+    ClockController->Init(board.remainTime, board.maxTime);
+    Hud().StarCount = board.starCount;
+    Hud().UpdateStarQuanlityText();
+    UpdateHintButton();
+    UpdatePairCount();
+}

@@ -1,0 +1,140 @@
+#include "level/hud/ClockController.h"
+
+#include "level/board/GameManager.h"
+#include "level/hud/ComboBar.h"
+#include "level/hud/StateGame.h"
+#include "level/states/StateManager.h"
+#include "screens/audio/AudioSystem.h"
+#include "screens/ending/StateTimeUp.h"
+#include "services/startup/RemoteConfigMgr.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr float leadIn = 1;
+constexpr float addTimeDuration = 1;
+constexpr float tickingSeconds = 6;
+
+constexpr float freezeTime = 10;
+constexpr float thawDelay = 0.3f;
+constexpr const char* thawId = "delayendfreeze";
+
+constexpr float payoutPause = 0.5f;
+constexpr float payoutStepTime = 0.01f;
+constexpr float secondsPerStep = 5;
+constexpr int stepsPerStar = 6;
+
+StateGame& Hud() {
+    return StateManager::I().StateGame;
+}
+
+}  // namespace
+
+void ClockController::Init(float current, float max) {
+    // Whatever was still pending belongs to the last countdown.
+    Tweens::Kill(*this);
+    ClearFreeze();
+    Tweens::Kill(*TimeProgress);
+    TimeProgress->color = NormalColor;
+    TimeProgress->fillAmount = 1;
+    Hud().UpdateBoosterUI();
+
+    remainTime = current;
+    maxTime = max;
+    isAnimating = true;
+    isAddingTime = isTimeUp = false;
+    ShowTime();
+    Tweens::After(*this, leadIn, [this] { isAnimating = false; });
+}
+
+void ClockController::Tick(float deltaTime) {
+    if (isAddingTime || isAnimating || isTimeUp || !RemoteConfigMgr::showTime) return;
+    if (isFreeze) {
+        freezeTimeCounter += deltaTime;
+        if (freezeTimeCounter <= freezeTime) return;
+        isFreeze = false;
+        return EndFreeze();
+    }
+    remainTime = std::max(remainTime - deltaTime, 0.0f);
+    if (ShowTime() && remainTime > 0 && remainTime < tickingSeconds) AudioSystem::playEffect("Clock", 1);
+    if (remainTime == 0) OnTimeUp();
+}
+
+void ClockController::ResetText() {
+    TimeText->text = "00:00";
+}
+
+bool ClockController::ShowTime() {
+    const int seconds = std::max(Narrow(remainTime), 0);
+    const std::string shown = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    return std::exchange(TimeText->text, shown) != shown;
+}
+
+void ClockController::AddTime(float amount) {
+    Tweens::Field(*this, remainTime, remainTime + amount, addTimeDuration)
+        .OnUpdate([this] { ShowTime(); })
+        .OnComplete([this] { isAddingTime = false; });
+}
+
+void ClockController::OnTimeUp() {
+    isTimeUp = true;
+    GameManager::I().ClearSaveGame();
+    StateTimeUp::IsTimeUp = true;
+    StateManager::I().LoadPopup("TimeUp");
+    GameManager::I().OnTimeUp();
+    ComboBar::PauseComboBar();
+}
+
+void ClockController::StartFreeze() {
+    Freeze->interactable = false;
+    AudioSystem::playEffect("activate_bonus", 0.8f);
+    ClearFreeze();
+    Log::Info("FreezeEffect.effectPlayer.duration: {}", FreezeEffect->duration);
+
+    FreezeImage->Owner().SetActive(true);
+    Tweens::Fade(*FreezeImage, 1, FreezeEffect->duration).Eased(Ease::Linear);
+    FreezeEffect->Owner().SetActive(true);
+    FreezeEffect->Show();
+    isFreeze = true;
+    freezeTimeCounter = 0;
+}
+
+void ClockController::EndFreeze() {
+    Log::Info("EndFreeze");
+    FreezeEffect->Hide();
+    Tweens::Fade(*FreezeImage, 0, FreezeEffect->duration).Eased(Ease::Linear).OnComplete([this] {
+        FreezeImage->Owner().SetActive(false);
+        Hud().UpdateBoosterUI();
+        Tweens::After(*this, thawDelay, [this] { ClearFreeze(); }).Named(thawId);
+    });
+}
+
+void ClockController::ClearFreeze() {
+    isFreeze = false;
+    Tweens::Kill(thawId);
+    Tweens::Kill(*FreezeImage);
+    FreezeImage->color.a = 0;
+    FreezeImage->Owner().SetActive(false);
+    FreezeEffect->Stop();
+    FreezeEffect->Owner().SetActive(false);
+}
+
+void ClockController::OnClear() {
+    StartRoutine(TurnTimeIntoStars());
+}
+
+Routine ClockController::TurnTimeIntoStars() {
+    ClearFreeze();
+    if (GameManager::I().currentLevel != 0) co_await Seconds(payoutPause);
+    for (int step = 1; remainTime > 0; ++step) {
+        remainTime = std::max(remainTime - secondsPerStep, 0.0f);
+        TimeProgress->fillAmount = maxTime > 0 ? remainTime / maxTime : 0;
+        ShowTime();
+        if (step % stepsPerStar == 0 || remainTime == 0) Hud().AddStarOnClear();
+        co_await Seconds(payoutStepTime);
+    }
+    remainTime = 0;
+    ResetText();
+    Tweens::After(*this, payoutPause, [] { GameManager::I().AfterClockAddStar(); });
+}

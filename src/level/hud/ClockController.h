@@ -1,0 +1,54 @@
+#pragma once
+
+#include "level/hud/TransitionEffect.h"
+#include "services/framework/SceneSingleton.h"
+
+/// The level's countdown. It does not run by itself: GameManager ticks it while the player can play.
+class ClockController final : public SceneSingleton<ClockController> {
+public:
+    /// The countdown begins a second later.
+    void Init(float current, float max);
+    void Tick(float deltaTime);
+    void ResetText();
+
+    /// Holds the countdown until AddTime has played.
+    void PrepareAddTime() { isAddingTime = true; }
+    void AddTime(float amount);
+
+    void StartFreeze();
+    void EndFreeze();
+
+    void OnTimeUp();
+    /// Turns the time that is left into stars, then calls GameManager::AfterClockAddStar.
+    void OnClear();
+
+    float RemainTime() const { return remainTime; }
+    void SetRemainTime(float seconds) { remainTime = seconds; }
+    float MAXTime() const { return maxTime; }
+    bool IsTimeUp() const { return isTimeUp; }
+    bool IsFreeze() const { return isFreeze; }
+
+    Engine::Handle<Engine::Text> TimeText;
+    Engine::Handle<Engine::Image> TimeProgress;
+    Engine::Color NormalColor;
+    /// Frost around the screen, and ice over the clock.
+    Engine::Handle<Engine::Image> FreezeImage;
+    Engine::Handle<TransitionEffect> FreezeEffect;
+    /// The booster's button.
+    Engine::Handle<Engine::Button> Freeze;
+
+private:
+    void Awake() override { ClearFreeze(); }
+    void ClearFreeze();
+    /// True when the text changed.
+    bool ShowTime();
+    Engine::Routine TurnTimeIntoStars();
+
+    float remainTime = 0;
+    float maxTime = 0;
+    float freezeTimeCounter = 0;
+    bool isAnimating = false;
+    bool isAddingTime = false;
+    bool isTimeUp = false;
+    bool isFreeze = false;
+};
