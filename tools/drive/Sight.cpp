@@ -1,10 +1,10 @@
 #include "drive/Sight.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Device.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Survey.h"
-#include "engine/render/Camera.h"
 #include "level/board/GameManager.h"
 #include "level/states/StateManager.h"
 
@@ -44,7 +44,8 @@ std::optional<Vec2> TapPoint(const GameManager& game, GameManager::Toy toy) {
     for (int i = 0; i < samples; ++i) {
         const float radius = 0.9f * unit * std::sqrt(float(i) / samples);
         const Vec2 pixel = glm::round(centre + radius * Vec2(std::cos(i * goldenAngle), std::sin(i * goldenAngle)));
-        if (picks(pixel) && std::ranges::all_of(around, [&](Vec2 offset) { return picks(pixel + offset); })) return pixel;
+        if (picks(pixel) && std::ranges::all_of(around, [&](Vec2 offset) { return picks(pixel + offset); }))
+            return pixel;
     }
     return std::nullopt;
 }

@@ -79,9 +79,9 @@ WorldPainter::WorldPainter()
       shadowMap(shadowMapSize),
       halfBlurred(shadowMapSize),
       plainWhite(WhitePixel()),
-      speckBuffer(sizeof(SpeckCorner), {{3, offsetof(SpeckCorner, position)},
-                                        {2, offsetof(SpeckCorner, uv)},
-                                        {4, offsetof(SpeckCorner, color)}}) {}
+      speckBuffer(
+          sizeof(SpeckCorner),
+          {{3, offsetof(SpeckCorner, position)}, {2, offsetof(SpeckCorner, uv)}, {4, offsetof(SpeckCorner, color)}}) {}
 
 void WorldPainter::Paint(const WorldView& view, const Gl::Framebuffer& target) {
     const auto isGone = [](const auto& entry) { return entry.first.expired(); };

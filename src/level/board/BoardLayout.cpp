@@ -1,6 +1,6 @@
+#include "level/board/BoardLayout.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Screen.h"
-#include "level/board/BoardLayout.h"
 #include "level/board/GameManager.h"
 #include "level/packs/ObjectLoader.h"
 #include "theme/props/Effects.h"
@@ -98,7 +98,9 @@ void AddMachines(GameManager& game) {
 }
 
 void AddAnchors(GameManager& game, const BoardPlan& plan) {
-    const auto anchor = [&](float y) -> Object& { return Place(game.Owner(), "Anchor", SeenAt(game.CameraMain, {0, y})); };
+    const auto anchor = [&](float y) -> Object& {
+        return Place(game.Owner(), "Anchor", SeenAt(game.CameraMain, {0, y}));
+    };
     game.HintWorld = game.FreezeWorld = anchor(plan.booster.y);
     game.ComboBarWorld = anchor(plan.comboY);
     game.AdBreakCountdownWorld = anchor(plan.adBreakY);

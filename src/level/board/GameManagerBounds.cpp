@@ -64,5 +64,6 @@ void GameManager::AlignInterface() {
 
     const float adBreakHeight = heightOf(AdBreakCountdownWorld);
     if (AdBreakCountDown) AdBreakCountDown->UpdateY(adBreakHeight);
-    if (const auto audioAds = AFramework::Ads::AdsManager::I().AudioAdsMgr()) audioAds->UpdateAudioIconRect(adBreakHeight);
+    if (const auto audioAds = AFramework::Ads::AdsManager::I().AudioAdsMgr())
+        audioAds->UpdateAudioIconRect(adBreakHeight);
 }

@@ -39,8 +39,8 @@ void TrackClear(int level, float timeLeft) {
     if (level <= 20 || level == 30 || level == 40 || level == 50) {
         tracking.TrackEvent(fmt::format("CompleteLeve{}", level));
     }
-    tracking.TrackEvent(fmt::format("Level{}ObjectsComplete", GameManager::GetObjectCountByLevel(level)),
-                        "Duration", TextForms::FloatText(timeLeft));
+    tracking.TrackEvent(fmt::format("Level{}ObjectsComplete", GameManager::GetObjectCountByLevel(level)), "Duration",
+                        TextForms::FloatText(timeLeft));
     GameEventLog::TrackEventLevelEnd(true, level >= 1 ? GameManager::GetTimeByLevel(level) - timeLeft : 0);
 }
 

@@ -122,8 +122,9 @@ void GameManager::SpawnTutorial() {
 
 void GameManager::PlayAnimHand() {
     if (!isStartTutorial) return;
-    const auto toy = std::find_if(dragableObjects.rbegin(), dragableObjects.rend(),
-                                  [this](const Toy& candidate) { return candidate->Index() == 0 && !IsHeld(candidate); });
+    const auto toy = std::find_if(dragableObjects.rbegin(), dragableObjects.rend(), [this](const Toy& candidate) {
+        return candidate->Index() == 0 && !IsHeld(candidate);
+    });
     if (toy == dragableObjects.rend()) return;
 
     HandImage->Owner().SetActive(true);

@@ -110,10 +110,12 @@ void LayOutBoosters(StateGame& game, Widget screen, const BoardPlan& plan) {
     const Widget buttons = all.Group("Buttons").Stretched();
     const Widget lessons = all.Group("Lessons").Stretched();
     game.BoosterCanvasGroup = all;
-    game.Hint = LayOutBooster(buttons, lessons, {"Hint", "Icons/Hint", StateGame::hintLevel, "Tap the Hint to find a match!"},
-                              -plan.booster.x, &StateGame::OnHintClicked);
+    game.Hint =
+        LayOutBooster(buttons, lessons, {"Hint", "Icons/Hint", StateGame::hintLevel, "Tap the Hint to find a match!"},
+                      -plan.booster.x, &StateGame::OnHintClicked);
     game.Freeze = LayOutBooster(
-        buttons, lessons, {"FreezeTime", "Icons/Freeze", StateGame::freezeLevel, "Tap Freeze to stop the clock for 10 seconds!"},
+        buttons, lessons,
+        {"FreezeTime", "Icons/Freeze", StateGame::freezeLevel, "Tap Freeze to stop the clock for 10 seconds!"},
         plan.booster.x, &StateGame::OnFreezeTimeClicked);
     game.BoosterTutCanvasgroup = buttons.Dim().Tinted(White.WithAlpha(0.8f)).Fadeable().Hidden();
 }

@@ -103,7 +103,8 @@ Object& ObjectLoader::SpawnNewGame(int index, int startIndex, bool& isEventObjec
 }
 
 Object& ObjectLoader::SpawnRestore(int index, int startIndex, bool isEventObject) {
-    return GPoolManager::I().Spawn(Choose(index, startIndex, isEventObject ? eventObjectTemplatesTemp : nullptr).source);
+    return GPoolManager::I().Spawn(
+        Choose(index, startIndex, isEventObject ? eventObjectTemplatesTemp : nullptr).source);
 }
 
 ObjectLoader::Choice ObjectLoader::Choose(int type, int startIndex, const TemplateList* seasonal) const {
