@@ -23,7 +23,7 @@ std::string LevelName(int index) {
 
 /// After a clear the stored level has moved on, and the level manager's has not.
 std::string PlayedLevelName() {
-    const Handle<GameManager> manager = GameManager::I();
+    const Handle<GameManager> manager = Engine::Singleton<GameManager>::I();
     return LevelName(manager ? manager->currentLevel : GameData::GetCurrentLevel());
 }
 
