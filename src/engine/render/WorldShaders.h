@@ -88,7 +88,7 @@ const vec3 rimLight = vec3(0.10, 0.14, 0.22);
 void main() {
     vec3 n = normalize(facing);
     vec3 paint = texture(picture, uv).rgb * tint.rgb;
-    float shade = Shade(shadows, shadowPlace, 0.04, 0.9);
+    float shade = Shade(shadows, shadowPlace, 0.03, 0.55);
     float lit = 1.0 - 0.8 * shade;
 
     float wrapped = max(dot(n, toKey) * 0.8 + 0.2, 0.0);
