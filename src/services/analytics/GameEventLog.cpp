@@ -63,12 +63,12 @@ void GameEventLog::InAppPurchaseEvent(const std::string& productName, const std:
 }
 
 void GameEventLog::LogOnWatchVideoToPlayOn(bool isRewarded) {
-    CloudAnalytics::Track("video_to_play_on", {{"is_rewarded", fmt::to_string(isRewarded)}});
+    CloudAnalytics::Track("video_to_play_on", {{"is_rewarded", fmt::format("{}", isRewarded)}});
 }
 
 void GameEventLog::LogOnWatchVideoToUnlockSkin(bool isRewarded, const std::string& skinName) {
     CloudAnalytics::Track("video_to_unlock_skin",
-                          {{"is_rewarded", fmt::to_string(isRewarded)}, {"skin_name", skinName}});
+                          {{"is_rewarded", fmt::format("{}", isRewarded)}, {"skin_name", skinName}});
 }
 
 void GameEventLog::LogUnlockSkin(int value) {
