@@ -16,6 +16,7 @@ namespace {
 constexpr int fewPlayers = 1'000;
 constexpr int manyPlayers = 100'000;
 constexpr int clientCount = 64;
+constexpr int syncsPerClient = 100;
 constexpr int maxScore = 1'000'000;
 constexpr const char* countries[] = {"US", "NO", "BR", "JP", "DE", "IN", "NG", "FR"};
 
@@ -144,7 +145,8 @@ void AtBothSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("players")->Arg(fewPlayers)->Arg(manyPlayers)->UseRealTime()->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(Sync)->Apply(AtBothSizes)->Threads(1)->Threads(clientCount);
+BENCHMARK(Sync)->Apply(AtBothSizes);
+BENCHMARK(Sync)->Apply(AtBothSizes)->Threads(clientCount)->Iterations(syncsPerClient);
 BENCHMARK(PushScore)->Apply(AtBothSizes);
 BENCHMARK(ReadTopList)->Apply(AtBothSizes);
 BENCHMARK(ReadRank)->Apply(AtBothSizes);

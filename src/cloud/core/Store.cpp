@@ -1,5 +1,7 @@
 #include "cloud/core/Store.h"
 
+#include <utility>
+
 namespace Cloud {
 
 Store::Store(const std::filesystem::path& file) : database(file, Sql::Database::Durability::SurvivesPowerLoss) {
@@ -7,42 +9,45 @@ Store::Store(const std::filesystem::path& file) : database(file, Sql::Database::
     database.Execute("PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY");
 }
 
-void Store::Transact(const std::function<void(Sql::Database&)>& work) {
-    ++queued;
+void Store::Transact(const Work& work) {
     std::unique_lock lock(mutex);
-    --queued;
-
-    if (!batch) batch.emplace(database);
-    const std::shared_future<void> committed = batch->committed;
-    const std::exception_ptr failure = RunAlone(work);
-    // The last in the queue commits for all. Nobody can queue again before that, so a batch always ends.
-    if (queued == 0 || !database.IsInTransaction()) CommitBatch();
+    std::future<void> done = queue.emplace_back(Job{&work}).done.get_future();
     lock.unlock();
-
-    committed.wait();
-    if (failure) std::rethrow_exception(failure);
-    committed.get();
+    hasJobs.notify_one();
+    done.get();
 }
 
-std::exception_ptr Store::RunAlone(const std::function<void(Sql::Database&)>& work) {
+void Store::Serve(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (hasJobs.wait(lock, stop, [this] { return !queue.empty(); })) {
+        std::vector<Job> jobs = std::exchange(queue, {});
+        lock.unlock();
+        RunTogether(jobs);
+        for (Job& job : jobs) job.failure ? job.done.set_exception(job.failure) : job.done.set_value();
+        lock.lock();
+    }
+}
+
+void Store::RunTogether(std::vector<Job>& jobs) {
+    try {
+        Sql::Transaction all(database);
+        for (Job& job : jobs) RunAlone(job);
+        all.Commit();
+    } catch (...) {
+        for (Job& job : jobs) job.failure = std::current_exception();
+    }
+}
+
+void Store::RunAlone(Job& job) {
     try {
         Sql::Transaction own(database);
-        work(database);
+        (*job.work)(database);
         own.Commit();
-        return nullptr;
     } catch (...) {
-        return std::current_exception();
+        // A full disk takes the others' work down with it.
+        if (!database.IsInTransaction()) throw;
+        job.failure = std::current_exception();
     }
-}
-
-void Store::CommitBatch() {
-    try {
-        batch->transaction.Commit();
-        batch->outcome.set_value();
-    } catch (...) {
-        batch->outcome.set_exception(std::current_exception());
-    }
-    batch.reset();
 }
 
 }  // namespace Cloud

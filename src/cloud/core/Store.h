@@ -1,39 +1,43 @@
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "common/Database.h"
 
 namespace Cloud {
 
-/// The backend's database, shared by all threads. Transactions run one after the other, but those that queue up
-/// meanwhile share one write to the disk, so a crowd is not limited by how often the disk can sync.
+/// The backend's database, behind a thread of its own. Transactions run one after the other, but those that queued up
+/// together share one write to the disk, so a crowd is not limited by how often the disk can sync.
 class Store {
 public:
+    using Work = std::function<void(Sql::Database&)>;
+
     explicit Store(const std::filesystem::path& file);
 
-    /// Runs `work` all or nothing, and returns only when it, and everything it saw, is on the disk.
-    void Transact(const std::function<void(Sql::Database&)>& work);
+    /// From any thread. Runs `work` all or nothing, and returns only when it, and everything it saw, is on the disk.
+    void Transact(const Work& work);
 
 private:
-    struct Batch {
-        explicit Batch(Sql::Database& database) : transaction(database) {}
-
-        Sql::Transaction transaction;
-        std::promise<void> outcome;
-        std::shared_future<void> committed = outcome.get_future().share();
+    struct Job {
+        const Work* work = nullptr;
+        std::promise<void> done;
+        std::exception_ptr failure;
     };
 
-    std::exception_ptr RunAlone(const std::function<void(Sql::Database&)>& work);
-    void CommitBatch();
+    void Serve(std::stop_token stop);
+    void RunTogether(std::vector<Job>& jobs);
+    void RunAlone(Job& job);
 
-    std::mutex mutex;
-    std::atomic<int> queued = 0;
     Sql::Database database;
-    std::optional<Batch> batch;
+    std::mutex mutex;
+    std::condition_variable_any hasJobs;
+    std::vector<Job> queue;
+    std::jthread thread{[this](std::stop_token stop) { Serve(stop); }};
 };
 
 }  // namespace Cloud

@@ -14,6 +14,9 @@ constexpr std::int64_t topListSize = 20;
 constexpr std::int64_t maxAroundCount = 100;
 constexpr std::int64_t maxBoardsPerPlayer = 32;
 
+constexpr char justAhead[] = "value >= ?3 AND (value > ?3 OR arrival < ?4) ORDER BY value, arrival DESC";
+constexpr char justBehind[] = "value <= ?3 AND (value < ?3 OR arrival > ?4) ORDER BY value DESC, arrival";
+
 struct Score {
     std::int64_t arrival = 0;
     std::string board;
@@ -57,10 +60,16 @@ Json RowOf(Sql::Database& database, const Score& score, std::int64_t rank) {
             {"currentRank", rank}};
 }
 
-std::vector<Score> Slice(Sql::Database& database, const Ranking& ranking, std::int64_t first, std::int64_t count) {
-    return ReadScores(
-        database.Query(fmt::format("SELECT * FROM {} ORDER BY value DESC, arrival LIMIT ?3 OFFSET ?4", ranking.Rows()),
-                       ranking.board, ranking.filterValue, count, first));
+std::vector<Score> Top(Sql::Database& database, const Ranking& ranking) {
+    const std::string sql = fmt::format("SELECT * FROM {} ORDER BY value DESC, arrival LIMIT ?3", ranking.Rows());
+    return ReadScores(database.Query(sql, ranking.board, ranking.filterValue, topListSize));
+}
+
+/// Up to `count` scores on one side of a score, the nearest first.
+std::vector<Score> Beside(Sql::Database& database, const Ranking& ranking, const Score& score, std::int64_t count,
+                          std::string_view side) {
+    return ReadScores(database.Query(fmt::format("SELECT * FROM {} AND {} LIMIT ?5", ranking.Rows(), side),
+                                     ranking.board, ranking.filterValue, score.value, score.arrival, count));
 }
 
 Json RowsOf(Sql::Database& database, std::span<const Score> scores, std::int64_t firstRank) {
@@ -78,7 +87,7 @@ std::int64_t RankOf(Sql::Database& database, const Ranking& ranking, const Score
 
 void RebuildTopList(Sql::Database& database, const Ranking& ranking) {
     const std::string id = Crypto::Hex(Crypto::Sha256(ranking.board + '\0' + ranking.filterValue));
-    const std::vector<Score> top = Slice(database, ranking, 0, topListSize);
+    const std::vector<Score> top = Top(database, ranking);
     if (top.empty()) return Documents::Remove(database, Collections::leaderboardTrees, id);
     Documents::Put(database, Collections::leaderboardTrees, id,
                    {{"leaderboardId", ranking.board},
@@ -139,12 +148,17 @@ Json GetAroundPlayers(Call& call) {
     const std::optional<Place> place = PlaceAskedFor(call);
     if (!place) return {{"aroundPlayers", Json::array()}};
 
+    std::vector<Score> near = Beside(call.database, place->ranking, place->score, count, justAhead);
+    std::ranges::reverse(near);
+    const std::int64_t ahead = std::ssize(near);
+    near.push_back(place->score);
+    std::ranges::move(Beside(call.database, place->ranking, place->score, count, justBehind), std::back_inserter(near));
+
     // The player stands in the middle; at either end of the ranking the window slides to stay full.
-    const std::int64_t first = std::max<std::int64_t>(0, place->rank - count);
-    const std::vector<Score> near = Slice(call.database, place->ranking, first, 2 * count);
     const std::int64_t shown = std::min(count, std::ssize(near));
-    const auto skipped = std::clamp<std::int64_t>(place->rank - count / 2 - first, 0, std::ssize(near) - shown);
-    return {{"aroundPlayers", RowsOf(call.database, std::span(near).subspan(skipped, shown), first + skipped)}};
+    const auto first = std::clamp<std::int64_t>(ahead - count / 2, 0, std::ssize(near) - shown);
+    return {
+        {"aroundPlayers", RowsOf(call.database, std::span(near).subspan(first, shown), place->rank - ahead + first)}};
 }
 
 void ShowNewName(Sql::Database& database, const std::string& uid) {
