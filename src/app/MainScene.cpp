@@ -4,7 +4,14 @@
 #include "level/hud/StateGame.h"
 #include "level/qa/CheatManager.h"
 #include "level/states/StateManager.h"
+#include "screens/chests/StateOpenChest.h"
+#include "screens/home/StateBoosterSelection.h"
 #include "screens/home/StateHome.h"
+#include "screens/hosts/StateConfirmPopup.h"
+#include "screens/hosts/StateGameEventSystem.h"
+#include "screens/pause/StatePause.h"
+#include "screens/settings/StateRating.h"
+#include "screens/settings/StateSetting.h"
 
 // One line for each part of the scene. They wake in this order.
 void BuildMainScene() {
@@ -15,6 +22,14 @@ void BuildMainScene() {
     states.wakeOrder = 100;
     states.AddState("Game", LayOutGame);
     states.AddState("Home", LayOutHome);
+    states.AddPopup("StateBoosterSelect", LayOutBoosterSelection);
+    states.AddPopup("Pause", LayOutPause);
+    states.AddPopup("OpenChest", LayOutOpenChest);
+    states.AddPopup("OpenChestOfferwall", LayOutOpenChestOfferwall);
+    states.AddPopup("Setting", LayOutSetting);
+    states.AddPopup("Rating", LayOutRating);
+    states.AddPopup("StateConfirmPopup", LayOutConfirmPopup);
+    states.AddPopup("StateGameEventSystem", LayOutGameEventSystem);
 
     if (Engine::Device::IsQa()) BuildCheatPanel();
 }

@@ -85,6 +85,20 @@ const std::string& Language() {
     return state.facts.language;
 }
 
+std::string LanguageName() {
+    static constexpr std::pair<std::string_view, std::string_view> names[] = {
+        {"ar", "Arabic"},    {"cs", "Czech"},      {"da", "Danish"},     {"de", "German"},  {"el", "Greek"},
+        {"en", "English"},   {"es", "Spanish"},    {"fi", "Finnish"},    {"fr", "French"},  {"he", "Hebrew"},
+        {"hi", "Hindi"},     {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
+        {"ko", "Korean"},    {"nb", "Norwegian"},  {"nl", "Dutch"},      {"pl", "Polish"},  {"pt", "Portuguese"},
+        {"ro", "Romanian"},  {"ru", "Russian"},    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},
+        {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"}};
+    for (const auto& [code, name] : names) {
+        if (code == Language()) return std::string(name);
+    }
+    return Language();
+}
+
 const std::string& Region() {
     return state.facts.region;
 }

@@ -22,6 +22,8 @@ std::string AppIdentifier();
 std::string AppVersion();
 /// Two lower-case letters.
 const std::string& Language();
+/// In English, such as "French"; the two letters for a language that is not widely spoken.
+std::string LanguageName();
 /// Two capitals; empty when the device's settings name no region.
 const std::string& Region();
 /// Whether the game was started with --qa, which unlocks the testers' tools.

@@ -25,6 +25,16 @@ Handle<GameState> Named(const std::vector<Handle<GameState>>& states, std::strin
     return found == states.end() ? nullptr : *found;
 }
 
+/// Another transition may drop the shield while a popup is still leaving, and its buttons must not act again.
+void AllowTaps(const GameState& popup, bool allowed) {
+    if (popup._canvasGroup) popup._canvasGroup->interactable = allowed;
+}
+
+void Dismiss(GameState& popup) {
+    AllowTaps(popup, false);
+    Guarded([&] { popup.OnExit(true); });
+}
+
 /// The shield, the busy overlay and whatever else stops taps from above the popups stop the back key as well.
 bool IsInputBlocked() {
     const Vec2 centre{0};
@@ -137,6 +147,7 @@ Routine StateManager::Open(Handle<GameState> popup) {
     EnableShield();
     popup->Owner().SetActive(true);
     popup->Canvas().SetEnabled(true);
+    AllowTaps(popup, true);
     Guarded([&] { popup->OnEnter(true); });
     _showingPopups.push_back(popup);
     co_await RealSeconds(popup->durationIn);
@@ -148,7 +159,7 @@ Routine StateManager::Open(Handle<GameState> popup) {
 Routine StateManager::CloseTop() {
     EnableShield();
     const Handle<GameState> top = _showingPopups.back();
-    Guarded([&] { top->OnExit(true); });
+    Dismiss(top);
     co_await RealSeconds(top->durationOut);
     std::erase(_showingPopups, top);
     DisableShield();
@@ -161,7 +172,7 @@ Routine StateManager::CloseAll() {
     for (const auto& popup : closing) {
         if (popup != top) popup->Canvas().SetEnabled(false);
     }
-    Guarded([&] { top->OnExit(true); });
+    Dismiss(top);
     co_await RealSeconds(closeAllTime);
     top->Canvas().SetEnabled(false);
     for (const auto& popup : closing) std::erase(_showingPopups, popup);

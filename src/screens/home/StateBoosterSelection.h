@@ -2,9 +2,56 @@
 
 #include "level/states/GameState.h"
 
-/// Offers the magnet and the extra time before a level.
+/// Stands before every new level: the player picks the boosters to start it with. A pick is stored, and holds from
+/// level to level while the stock lasts.
 class StateBoosterSelection final : public GameState {
 public:
-    static bool IsMagnetActive() { return Engine::Settings::GetInt("magnetActive") == 1; }
-    static bool IsTimeActive() { return Engine::Settings::GetInt("timeActive") == 1; }
+    static constexpr char MagnetKey[] = "magnetActive";
+    static constexpr char TimeKey[] = "timeActive";
+    /// The first level indices that offer them.
+    static constexpr int firstMagnetLevel = 14;
+    static constexpr int firstTimeLevel = 19;
+
+    /// The looks of one booster's switch. An unlocked one shows exactly one of the last three parts.
+    struct Faces {
+        Engine::Handle<Engine::Object> LockedPart;
+        Engine::Handle<Engine::Object> UnlockedPart;
+        Engine::Handle<Engine::Text> Quantity;
+        Engine::Handle<Engine::Object> ActivePart;
+        Engine::Handle<Engine::Object> DisactivePart;
+        Engine::Handle<Engine::Object> OutOfStockPart;
+    };
+
+    /// Set by the opener for one opening, which then has a close button.
+    static inline bool IsFromHome = false;
+
+    static bool IsMagnetActive();
+    static bool IsTimeActive();
+    static void ResetAllPreboosterStatus();
+
+    void OnEnter(bool isAnim) override;
+    void OnExit(bool isAnim) override;
+
+    /// Locks, and deselects, what the player has not yet reached.
+    void UpdatePreboosterAvaiability();
+    /// Shows the stocks, and keeps each stored pick that still has one.
+    void CheckHistoryAndUpdateUI();
+    void UpdatePreboosterQuantity();
+    void ActivePreboosterMaget();
+    void ActivePreboosterTime();
+    void DisAtivePreboosterMaget();
+    void DisActivePreboosterTime();
+
+    void OnMagnetClicked();
+    void OnTimeBoosterClicked();
+    void OnCloseClicked();
+    void OnPlayClicked();
+
+    Engine::Handle<Engine::Text> LevelText;
+    Engine::Handle<Engine::Button> ButtonPlay;
+    Engine::Handle<Engine::Object> ButtonClose;
+    Faces Magnet;
+    Faces ExtraTime;
 };
+
+void LayOutBoosterSelection(Engine::Object& root);

@@ -12,6 +12,7 @@ public:
 
     void RegisterSaveData() {}
     bool IsAdsRemoved() const { return false; }
+    void PurchaseRemoveAds() {}
     void ShowInterstitial(Callback callback, const std::string& /*reason*/, bool /*showLoading*/) { callback(false); }
     void ShowAudioAdsIcon(Callback callback, const std::string& /*reason*/) { callback(false); }
     void RemoveAudioAdsIcon() {}

@@ -7,6 +7,13 @@ class OfferwallManager final : public AFramework::SceneSingleton<OfferwallManage
 public:
     /// Switches the feature on.
     void Init() { sdkEnable = true; }
+    void ShowOfferwall() {}
+    void ShowVideo() {}
+    void CheckNewBalance() {}
+    void SpendAllBalance() {}
 
+    Engine::Event<> onOWDismissed, onOWShow, onOWShowFailed;
+    Engine::Event<> onOWRewardAwardReady, onOWRewardAwardProcessing, onOWRewardAwardFailed;
+    Engine::Event<int> onOWRewardAwarded;
     bool sdkEnable = false;
 };

@@ -1,0 +1,50 @@
+#include "level/states/StateManager.h"
+#include "screens/settings/StateSetting.h"
+
+using namespace Engine;
+using namespace Theme;
+
+namespace {
+
+/// Returns the button's picture.
+Widget Option(Widget row, std::string name, std::string caption, Art icon, Hue hue, Handler handler) {
+    const Widget column = row.Column(14);
+    const Widget button = column.Button("", hue, std::move(handler)).Named(std::move(name)).Sized(156, 176);
+    column.Note(std::move(caption), 38);
+    return button.WithIcon(std::move(icon)).Icon();
+}
+
+}  // namespace
+
+void OptionsPopup::LayOutOptions(Widget popup) {
+    const Widget row = popup.Well(760, 300).Row(24).At(0, -6);
+    Sound = Option(row, "Sound", "Sound", SoundOn, Blue, &OptionsPopup::OnSoundClicked);
+    Vibrate = Option(row, "Vibrate", "Vibrate", VibrateOn, Blue, &OptionsPopup::OnVibrateClicked);
+    Option(row, "Rating", "Rate us", "Icons/Star", Purple, &OptionsPopup::OnRatingClicked);
+    Option(row, "Leaderboard", "Ranking", "Icons/Trophy", Purple, &OptionsPopup::OnLeaderboardClicked);
+}
+
+void LayOutSetting(Object& root) {
+    auto& setting = root.Add<StateSetting>();
+    StateManager::I().StateSetting = setting;
+    const Popup popup = setting.LayOutPopup("Settings");
+    popup.CloseButton(&StateSetting::OnCloseClicked);
+    setting.LayOutOptions(popup);
+
+    const Widget links = popup.Row(24);
+    links.Button("Mail us", Orange, &StateSetting::OnMailUsClicked)
+        .Named("MailUs")
+        .WithIcon("Glyphs/Mail")
+        .Sized(368, 140);
+    links.Button("Privacy", Teal, &StateSetting::OnPrivacyPolicyClicked)
+        .Named("PrivacyPolicy")
+        .WithIcon("Glyphs/Shield")
+        .Sized(368, 140);
+
+    const Widget id = popup.Tappable("CopyUserID", 760, 160, &StateSetting::OnCopyUserIDClicked).Part("Face");
+    const Widget card = id.Card(760, 160);
+    card.Picture("Icons/Avatar", 116).Pinned(Align::Left, 86, 4);
+    setting.textPlayerID = card.Note("", 42).Stretched({160, 16, 30, 22});
+
+    setting.panelButtonFB = popup.Column(20).Named("Account");
+}
