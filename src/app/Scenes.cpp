@@ -1,10 +1,12 @@
 #include "app/Scenes.h"
 
 #include "engine/scene/Scene.h"
+#include "screens/common/GButton.h"
 #include "theme/Gallery.h"
 #include "theme/toys/Toys.h"
 
 void RegisterTemplates() {
+    GButton::AddToKitButtons();
     Theme::RegisterToys();
 }
 
