@@ -37,13 +37,17 @@ function(oaken_layer name)
   endif()
 endfunction()
 
-# Parsing these is most of what a small source file costs. The JSON library is left out on purpose: its templates
-# would be instantiated again in every file, which costs more than the rest saves.
+# Parsing these is most of what a small source file costs.
 function(oaken_precompile target)
   set(headers <algorithm> <array> <coroutine> <functional> <map> <memory> <optional> <span> <string> <unordered_map>
     <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+  # g++ would instantiate the JSON library's templates again in every file, which costs more than the rest saves.
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    list(APPEND headers <chrono> <filesystem> <ranges> <fmt/format.h> <nlohmann/json.hpp>)
+  endif()
   target_precompile_headers(${target} PRIVATE ${headers})
-  # g++ never writes the same precompiled header twice, so ccache is told what it stands for.
-  file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
-    CONTENT "${headers} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${glm_VERSION} ${GTest_VERSION}")
+  # A precompiled header never comes out the same twice, so ccache is told what it stands for.
+  set(versions ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${glm_VERSION} ${nlohmann_json_VERSION} ${GTest_VERSION})
+  file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx${CMAKE_PCH_EXTENSION}.sum
+    CONTENT "${headers} ${versions}")
 endfunction()

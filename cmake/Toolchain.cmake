@@ -8,8 +8,12 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # Option structs are filled with designated initialisers, which leave most fields to their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-# g++ 12 reports these inside the standard library's own inlined string and optional code.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  # g++ 12 reports these inside the standard library's own inlined string and optional code.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 set(OAKEN_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
 if(OAKEN_SANITIZE)
@@ -27,4 +31,8 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
+  # Thin archives without an index, which mold does not need: a layer is not copied again for one changed file.
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_FINISH "")
 endif()
