@@ -13,6 +13,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 else()
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  # CMake would also pass the header by its absolute path, which keeps checkouts from sharing the cache.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
 set(OAKEN_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
