@@ -7,6 +7,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/system/Files.h"
 #include "platform/cloud/CloudConnection.h"
+#include "platform/sandbox/Sandboxes.h"
 
 using namespace Engine;
 
@@ -30,6 +31,7 @@ void Game::Launch(std::optional<Json> remoteValues) {
         .isDeterministic = options.repeatable,
     });
     app.onFrame.Bind([this] { cloud->Pump(); });
+    sandboxes = std::make_unique<Platform::Sandboxes>();
 
     RegisterTemplates();
     Scene::Load(options.firstScene);

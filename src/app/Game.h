@@ -6,7 +6,8 @@
 
 namespace Platform {
 class CloudConnection;
-}
+struct Sandboxes;
+}  // namespace Platform
 
 /// The whole game but for a window: the engine, its data folder, the outside services and the scenes.
 class Game {
@@ -23,8 +24,9 @@ public:
 
 private:
     GameOptions options;
-    /// Outlives the objects, which may use it while they are destroyed.
+    // These two outlive the objects, which may use them while they are destroyed.
     std::unique_ptr<Platform::CloudConnection> cloud;
+    std::unique_ptr<Platform::Sandboxes> sandboxes;
     Engine::App app;
     Engine::Subscription problems;
 };

@@ -18,7 +18,7 @@ struct GameOptions {
     std::filesystem::path dataFolder;
     /// Empty: the built-in cloud.
     std::string cloudUrl;
-    std::string firstScene = "Main";
+    std::string firstScene = "Loading";
     Engine::Device::Facts device;
     std::uint64_t seed = 1;
     std::optional<glm::ivec2> size;

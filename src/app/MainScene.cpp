@@ -12,6 +12,8 @@
 #include "screens/pause/StatePause.h"
 #include "screens/settings/StateRating.h"
 #include "screens/settings/StateSetting.h"
+#include "services/GameServicesMgr.h"
+#include "services/PolicyController.h"
 
 // One line for each part of the scene. They wake in this order.
 void BuildMainScene() {
@@ -30,6 +32,9 @@ void BuildMainScene() {
     states.AddPopup("Rating", LayOutRating);
     states.AddPopup("StateConfirmPopup", LayOutConfirmPopup);
     states.AddPopup("StateGameEventSystem", LayOutGameEventSystem);
+
+    Engine::Scene::Create("GameServices").Add<GameServicesMgr>();
+    LayOutPolicy(Engine::Scene::Create("Policy"));
 
     if (Engine::Device::IsQa()) BuildCheatPanel();
 }

@@ -12,7 +12,8 @@ void RegisterTemplates() {
 
 void RegisterScenes() {
     const std::pair<const char*, Engine::Scene::Recipe> scenes[] = {
-        {"Main", {BuildMainScene}},
+        {"Loading", {BuildLoadingScene}},
+        {"Main", {BuildMainScene, MainScenePreparation()}},
         {"gallery", {Theme::BuildGallery}},
     };
     for (const auto& [name, recipe] : scenes) Engine::Scene::Register(name, recipe);

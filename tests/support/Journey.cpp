@@ -108,6 +108,17 @@ void Journey::Kill() {
     driver.reset();
 }
 
+void Journey::Launch() {
+    BeginLaunch();
+    WaitUntil("the loading scene to end", [this](const View& view) {
+        if (view.answer["scene"] != "Loading") return true;
+        for (const char* button : {"Loading/Accept", "Sandbox/Accept"}) {
+            if (view.CanTap(button)) Tap(button);
+        }
+        return false;
+    });
+}
+
 void Journey::Relaunch() {
     Quit();
     Launch();

@@ -84,7 +84,10 @@ public:
 
     // ---- The app's life
 
-    void Launch() { Do({"launch"}); }
+    /// Accepts the first-run panel and the consent form, and returns in the main scene's first frames.
+    void Launch();
+    /// Returns in the first scene's first frame.
+    void BeginLaunch() { Do({"launch"}); }
     void Foreground(bool foreground) { Do({"foreground", foreground}); }
     /// After either of these the next command starts a new process, on the same folder and where the clock stood.
     void Quit();

@@ -21,9 +21,17 @@ struct Service {
 };
 
 const Service services[] = {
-    {"analytics"},          {"consent"},         {"games"},         {"messaging", "cloud"},  //
-    {"readiness", "cloud"}, {"remote", "cloud"}, {"auth", "cloud"}, {"documents", "cloud"},
-    {"functions", "cloud"}, {"identity"},        {"web"},
+    {"analytics"},
+    {"consent", {}, {"noform"}},
+    {"games"},
+    {"messaging", {}, {"message"}},
+    {"readiness", "cloud"},
+    {"remote", "cloud"},
+    {"auth", "cloud"},
+    {"documents", "cloud"},
+    {"functions", "cloud"},
+    {"identity"},
+    {"web"},
 };
 
 std::map<std::string_view, std::string> settings;

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "platform/sandbox/AnalyticsSandbox.h"
+#include "platform/sandbox/ConsentSandbox.h"
+#include "platform/sandbox/CrashReportSandbox.h"
+#include "platform/sandbox/GamesSandbox.h"
+#include "platform/sandbox/PushSandbox.h"
 
 namespace Platform {
 
@@ -8,6 +12,10 @@ namespace Platform {
 /// an open data folder.
 struct Sandboxes {
     AnalyticsSandbox analytics;
+    ConsentSandbox consent;
+    CrashReportSandbox crashReports;
+    GamesSandbox games;
+    PushSandbox push;
 };
 
 }  // namespace Platform

@@ -15,6 +15,9 @@ public:
     /// That notice alone, for a sheet with a layout of its own.
     static Theme::Widget Notice(Theme::Widget parent);
 
+    /// For a sheet that only lies over the game and does not pause it.
+    void LetGameRun() { cover.Reset(); }
+
     /// Gone at once; the game resumes with the next frame.
     void Close();
 

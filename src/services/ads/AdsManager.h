@@ -12,6 +12,8 @@ public:
 
     void RegisterSaveData() {}
     bool IsAdsRemoved() const { return false; }
+    bool IsAudioAdsIconPlaying() const { return false; }
+    bool IsRewardShowing() const { return false; }
     void PurchaseRemoveAds() {}
     void ShowInterstitial(Callback callback, const std::string& /*reason*/, bool /*showLoading*/) { callback(false); }
     void ShowAudioAdsIcon(Callback callback, const std::string& /*reason*/) { callback(false); }

@@ -1,5 +1,7 @@
 #include "services/analytics/TrackingManager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/Settings.h"

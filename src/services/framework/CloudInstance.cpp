@@ -1,5 +1,7 @@
 #include "services/framework/CloudInstance.h"
 
+#include <utility>
+
 #include <mutex>
 
 #include "platform/cloud/CloudConnection.h"
