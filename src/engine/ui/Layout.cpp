@@ -11,7 +11,8 @@ struct Line {
 std::vector<Line> BreakIntoLines(const Object& parent, std::size_t perLine, float spacing) {
     std::vector<Line> lines;
     for (const auto& child : parent.Children()) {
-        if (!child->IsActive() || child->Get<IgnoreLayout>()) continue;
+        const auto* ignore = child->Get<IgnoreLayout>();
+        if (!child->IsActive() || (ignore && ignore->IsEnabled())) continue;
         if (lines.empty() || lines.back().items.size() == perLine) lines.emplace_back();
         Line& line = lines.back();
         const Vec2 size = child->Size();

@@ -25,7 +25,7 @@ public:
     bool fitsHeight = false;
 };
 
-/// Takes its object out of the parent's layout group.
+/// Takes its object out of the parent's layout group, while it is enabled.
 class IgnoreLayout : public Component {};
 
 }  // namespace Engine
