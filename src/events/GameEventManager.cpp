@@ -15,7 +15,8 @@ constexpr std::string_view KeyCacheConfig = "GameEventConfigCache";
 
 void GameEventManager::Awake() {
     // Whatever is owed by now was left by an earlier run or scene. A frame later the host has woken too.
-    Tweens::After(*this, 0, [leftOver = OwedRewards::Tickets()] { std::ranges::for_each(leftOver, OwedRewards::Grant); });
+    Tweens::After(*this, 0,
+                  [leftOver = OwedRewards::Tickets()] { std::ranges::for_each(leftOver, OwedRewards::Grant); });
 
     instance = this;
     if (waitingForFetchConfig) Guarded([this] { FetchConfigForAllGameEvents(); });
@@ -82,8 +83,9 @@ void GameEventManager::AddEvent(Handle<GameEvent> gameEvent) {
 }
 
 bool GameEventManager::ContainEvent(std::string_view packageName) const {
-    return std::ranges::any_of(
-        LiveEvents(), [&](const auto& event) { return event->PrefabFolderPath.find(packageName) != std::string::npos; });
+    return std::ranges::any_of(LiveEvents(), [&](const auto& event) {
+        return event->PrefabFolderPath.find(packageName) != std::string::npos;
+    });
 }
 
 std::vector<std::pair<std::string, std::string>> GameEventManager::GetAllGameEventData() const {

@@ -28,7 +28,8 @@ void GameEventIAPManager::SetDelegate(IGameEventIAPManager* newHost) {
 
 Handle<GEIAP_Adapter> GameEventIAPManager::InitWithAdapter(Handle<GEIAP_Adapter> adapter, Object& owner,
                                                            bool isRunTime) {
-    if (!adapter && !isRunTime) adapter = AdapterTypes<GEIAP_Adapter>::AddFirstKnown(owner, "IAP", "GameEventIAPManager");
+    if (!adapter && !isRunTime)
+        adapter = AdapterTypes<GEIAP_Adapter>::AddFirstKnown(owner, "IAP", "GameEventIAPManager");
     if (adapter) SetDelegate(adapter->InitDelegate());
     return adapter;
 }

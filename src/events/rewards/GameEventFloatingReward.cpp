@@ -96,7 +96,9 @@ void GameEventFloatingReward::EndBurst() {
 
 void GameEventFloatingReward::HideAnimation() {
     Tweens::Kill(*imageOverlay);
-    Tweens::Fade(*imageOverlay, 0, overlaySeconds).Eased(Ease::Linear).OnComplete([this] { canvas->SetEnabled(false); });
+    Tweens::Fade(*imageOverlay, 0, overlaySeconds).Eased(Ease::Linear).OnComplete([this] {
+        canvas->SetEnabled(false);
+    });
 }
 
 void GameEventFloatingReward::PlayTestAnimation() {

@@ -45,7 +45,8 @@ void GameEventFloatingRewardItem::PlayAnimation() {
 }
 
 void GameEventFloatingRewardItem::Rise() {
-    const Tween rise = Tweens::LocalMoveY(Owner(), Owner().localPosition.y + riseHeight, riseSeconds).Eased(Ease::InQuad);
+    const Tween rise =
+        Tweens::LocalMoveY(Owner(), Owner().localPosition.y + riseHeight, riseSeconds).Eased(Ease::InQuad);
     if (bonus == 1) return FadeOut();
 
     rise.Delayed(bonusRiseDelay);
@@ -57,7 +58,8 @@ void GameEventFloatingRewardItem::Rise() {
 }
 
 void GameEventFloatingRewardItem::FadeOut() {
-    for (Image& image : {imageIcon, loopIcon, doubleCollectIcon}) Tweens::Fade(image, 0, riseSeconds).Eased(Ease::InQuad);
+    for (Image& image : {imageIcon, loopIcon, doubleCollectIcon})
+        Tweens::Fade(image, 0, riseSeconds).Eased(Ease::InQuad);
     Tweens::Fade(*textQuantity, 0, riseSeconds).Eased(Ease::InQuad).OnComplete([this] { Finish(); });
 }
 
