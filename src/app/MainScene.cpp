@@ -5,13 +5,21 @@
 #include "level/qa/CheatManager.h"
 #include "level/states/StateManager.h"
 #include "screens/chests/StateOpenChest.h"
+#include "screens/ending/StateClear.h"
+#include "screens/ending/StateFail.h"
+#include "screens/ending/StateTimeUp.h"
 #include "screens/home/StateBoosterSelection.h"
 #include "screens/home/StateHome.h"
 #include "screens/hosts/StateConfirmPopup.h"
 #include "screens/hosts/StateGameEventSystem.h"
+#include "screens/newpack/StateNewPack.h"
+#include "screens/newpack/StateNewPackProgress.h"
 #include "screens/pause/StatePause.h"
+#include "screens/piggy/StatePiggyBank.h"
+#include "screens/piggy/StatePiggyBankAnimation.h"
 #include "screens/settings/StateRating.h"
 #include "screens/settings/StateSetting.h"
+#include "screens/stars/StateStarMultiple.h"
 #include "services/GameServicesMgr.h"
 #include "services/PolicyController.h"
 
@@ -26,6 +34,14 @@ void BuildMainScene() {
     states.AddState("Home", LayOutHome);
     states.AddPopup("StateBoosterSelect", LayOutBoosterSelection);
     states.AddPopup("Pause", LayOutPause);
+    states.AddPopup("TimeUp", LayOutTimeUp);
+    states.AddPopup("Fail", LayOutFail);
+    states.AddPopup("StatePiggyBankAnimation", LayOutPiggyBankAnimation);
+    states.AddPopup("StarMultiple", LayOutStarMultiple);
+    states.AddPopup("NewPackProgress", LayOutNewPackProgress);
+    states.AddPopup("NewPack", LayOutNewPack);
+    states.AddPopup("Clear", LayOutClear);
+    states.AddPopup("StatePiggyBank", LayOutPiggyBank);
     states.AddPopup("OpenChest", LayOutOpenChest);
     states.AddPopup("OpenChestOfferwall", LayOutOpenChestOfferwall);
     states.AddPopup("Setting", LayOutSetting);

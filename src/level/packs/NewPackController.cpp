@@ -54,6 +54,11 @@ void NewPackController::IncreaseTotalPackUnlocked() {
     if (!HasPackToUnlock()) AFramework::Analytics::TrackingManager::I().TrackEvent("OutOfPack");
 }
 
+std::string NewPackController::NewestPackName() {
+    const int unlocked = GetTotalPackUnlocked();
+    return unlocked > 0 ? packNames[unlocked - 1] : "";
+}
+
 bool NewPackController::HasPackToUnlock() {
     return GetTotalPackUnlocked() < packCount;
 }

@@ -25,6 +25,8 @@ public:
     static void SetTotalPackUnlocked(int amount);
     static void IncreaseTotalPackUnlocked();
     static bool HasPackToUnlock();
+    /// Empty while none is unlocked.
+    static std::string NewestPackName();
 
     /// Levels cleared since the last unlock.
     static int GetLevelProgressUnlockPack();

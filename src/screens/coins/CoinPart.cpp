@@ -4,6 +4,7 @@
 #include "level/states/StateManager.h"
 #include "screens/audio/AudioSystem.h"
 #include "screens/audio/VibrateManager.h"
+#include "screens/coins/PrizeFly.h"
 #include "screens/common/GPoolManager.h"
 
 using namespace Engine;
@@ -11,13 +12,8 @@ using namespace Engine;
 namespace {
 
 constexpr int maxCoins = 10;
-constexpr int scatterRange = 150;
 constexpr float leadIn = 0.1f;
-constexpr float scatterTime = 0.3f;
-constexpr float coinSpacing = 0.02f;
-constexpr float flightTime = 0.5f;
 constexpr float countDelay = 0.7f;
-constexpr float countTime = 0.3f;
 constexpr float callbackDelay = 0.1f;
 
 const Template& FlyingCoin() {
@@ -78,11 +74,7 @@ Routine CoinPart::Fly(int volume) {
 }
 
 Routine CoinPart::Count(int volume) {
-    const double start = double(GameData::GetGem()) - volume;
-    for (float time = 0; time < countTime; time += Time::Delta(Clock::Real)) {
-        CoinValue->text = std::to_string(Narrow(start + double(volume) * time / countTime));
-        co_await NextFrame();
-    }
+    co_await PrizeFly::Count(CoinValue, double(GameData::GetGem()) - volume, GameData::GetGem());
     UpdateCoinText();
 }
 
@@ -91,14 +83,8 @@ void CoinPart::Launch(int index) {
     coin->SetParent(burstOrigin);
     coin->SetScale(1);
     coin->SetAnchoredPosition({0, 0});
-
-    const Vec2 scattered{Random::Range(-scatterRange, scatterRange), Random::Range(-scatterRange, scatterRange)};
-    Tweens::AnchoredMove(coin, scattered, scatterTime);
-    Tweens::Move(coin, Coin->Position(), flightTime)
-        .Delayed(scatterTime + coinSpacing * float(index))
-        .Eased(Ease::InBack)
-        .OnComplete([coin] {
-            VibrateManager::I().Haptic(Device::Haptic::LightImpact);
-            GPoolManager::I().Despawn(coin);
-        });
+    PrizeFly::Launch(coin, Coin, index).OnComplete([coin] {
+        VibrateManager::I().Haptic(Device::Haptic::LightImpact);
+        GPoolManager::I().Despawn(coin);
+    });
 }

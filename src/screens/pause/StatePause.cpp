@@ -3,6 +3,7 @@
 #include "level/board/GameManager.h"
 #include "level/hud/ComboBar.h"
 #include "level/states/StateManager.h"
+#include "screens/ending/LevelExit.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/GameEventLog.h"
 #include "services/analytics/TrackingManager.h"
@@ -30,17 +31,7 @@ void StatePause::OnRestartClicked() {
 }
 
 void StatePause::OnHomeClicked() {
-    if (!TakeChoice()) return;
-    if (!StateManager::I().CanShowInterGeneral()) return GoHome();
-    AdsManager::I().ShowInterstitial(WhileAlive([this](bool) { GoHome(); }), "PauseHome", false);
-}
-
-void StatePause::GoHome() {
-    StateManager::I().ExitPopUp();
-    Tweens::After(*this, 0, [] {
-        StateManager::I().LoadState("Home");
-        GameManager::I().OnGobackHome();
-    });
+    if (TakeChoice()) LevelExit::AfterInterstitial("PauseHome", LevelExit::GoHome);
 }
 
 void StatePause::OnCloseClicked() {

@@ -15,7 +15,6 @@ public:
 private:
     /// True once per opening. An ad may keep the popup up for a while after the choice.
     bool TakeChoice() { return !std::exchange(hasChosen, true); }
-    void GoHome();
     static void Resume();
 
     bool hasChosen = false;

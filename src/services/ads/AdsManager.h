@@ -16,6 +16,10 @@ public:
     bool IsRewardShowing() const { return false; }
     void PurchaseRemoveAds() {}
     void ShowInterstitial(Callback callback, const std::string& /*reason*/, bool /*showLoading*/) { callback(false); }
+    bool IsRewardAvailable() const { return false; }
+    void ShowRewardVideo(Callback /*callback*/, const std::string& /*reason*/) {}
+    void ShowBanner() {}
+    void HideBanner() {}
     void ShowAudioAdsIcon(Callback callback, const std::string& /*reason*/) { callback(false); }
     void RemoveAudioAdsIcon() {}
     Engine::Handle<AudioAdsManager> AudioAdsMgr() const { return nullptr; }
