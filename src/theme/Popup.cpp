@@ -27,6 +27,8 @@ Widget AddPanel(Object& root, const PopupLook& look) {
 
 Popup::Popup(Object& root, std::string title, PopupLook look)
     : Widget(AddPanel(root, look)), background(Widget(root).Dim().Behind()) {
+    // With no frame to hide it, the screen behind would show between the prizes and the buttons.
+    if (!look.framed) background.As<Image>().sprite = Sprite("Kit/DimDeep");
     Ribbon(std::move(title), look.hue, look.width - 2 * ribbonMargin).Pinned(Align::Top, 0, -20);
 }
 

@@ -6,11 +6,11 @@ using namespace Theme;
 
 namespace {
 
-constexpr PopupLook celebration{.width = 980, .hue = Purple, .spacing = 50, .framed = false};
+constexpr PopupLook celebration{.width = 980, .hue = Purple, .spacing = 40, .framed = false};
 
 /// Returns the chest.
 Widget ChestInLight(Widget popup, Art chest) {
-    const Widget stage = popup.Group("Stage").Sized(700, 680).Behind();
+    const Widget stage = popup.Group("Stage").Sized(700, 780).Behind().Group().At(0, 60);
     stage.Rays(1250);
     const Widget picture = stage.Picture(std::move(chest), 660).Pivoted(Align::Bottom).At(0, -330);
     LightEffect::Scatter(stage, 8, 350, 120);
@@ -18,14 +18,14 @@ Widget ChestInLight(Widget popup, Art chest) {
 }
 
 Widget RewardPanel(Widget popup) {
-    return popup.Row(50).Sized(570, 100).Named("Reward");
+    return popup.Row(24).Sized(570, 100).Named("Reward");
 }
 
 /// Returns the label.
-Widget RewardBadge(Widget panel, Art icon, float width = 220) {
-    const Widget badge = panel.Card(width, 120);
-    badge.Picture(std::move(icon), 156).Pinned(Align::Left, 22, 6);
-    return badge.Label("", 68).Stretched({.left = 98, .right = 14, .bottom = 8});
+Widget RewardBadge(Widget panel, Art icon, float width = 240) {
+    const Widget badge = panel.Card(width, 250);
+    badge.Picture(std::move(icon), 150).At(0, 40);
+    return badge.Label("", 72).Sized(width - 30, 90).At(0, -66);
 }
 
 }  // namespace
@@ -43,11 +43,11 @@ void LayOutOpenChest(Object& root) {
 
     const Widget reward = RewardPanel(popup);
     chest.CanvasGroupReward = reward;
-    chest.TextCoinQuanlity = RewardBadge(reward, "Icons/Coin", 240);
+    chest.TextCoinQuanlity = RewardBadge(reward, "Icons/Coin");
     chest.TextHintQuanlity = RewardBadge(reward, "Icons/Hint");
     chest.TextFreezeQuanlity = RewardBadge(reward, "Icons/Freeze");
 
-    popup.Gap(20);
+    popup.Gap(50);
     popup.Button("Claim", Green, &StateOpenChest::OnClaimClick);
 }
 
@@ -56,6 +56,6 @@ void LayOutOpenChestOfferwall(Object& root) {
     const Popup popup = chest.LayOutPopup("Free Coins", celebration);
     ChestInLight(popup, "Items/ChestFreeOpen");
     chest.TextCoinQuanlity = RewardBadge(RewardPanel(popup), "Icons/Coin", 340);
-    popup.Gap(20);
+    popup.Gap(50);
     popup.Button("Claim", Green, &StateOpenChestOW::OnClaimClick);
 }

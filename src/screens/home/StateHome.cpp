@@ -32,6 +32,7 @@ constexpr float piggyRest = 2;
 }  // namespace
 
 void StateHome::OnEnter(bool isAnim) {
+    if (const auto events = PMQGameEvent::GameEventManager::I()) events->OnEnterHome(count);
     RepairLevel(RemoteConfigMgr::customData, AFramework::CloudService::CloudAuth::userID());
     PendingReward::PayLeftovers();
 

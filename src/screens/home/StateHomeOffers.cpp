@@ -60,7 +60,13 @@ void StateHome::ShowLaunchOffer() {
     }
 }
 
-void StateHome::ShowDueEvents() {}
+void StateHome::ShowDueEvents() {
+    const auto events = PMQGameEvent::GameEventManager::I();
+    if (!events) return;
+    for (const auto& event : events->GetGameEvents({&PMQGameEvent::GameEventConstant::MISSION_PASS})) {
+        if (event->CheckAutoShow(count)) event->Show();
+    }
+}
 
 void StateHome::ShowSeasonalLook() {
     if (RemoteConfigMgr::eventOffer.empty()) return;

@@ -14,6 +14,5 @@ void LayOutPause(Object& root) {
     leave.Button("Restart", Orange, &StatePause::OnRestartClicked).WithIcon("Glyphs/Restart").Sized(368, 150);
     leave.Button("Home", Teal, &StatePause::OnHomeClicked).WithIcon("Glyphs/Home").Sized(368, 150);
 
-    const Widget mascot = popup.Picture("Items/Mascot", 380).Pinned(Align::Top, 0, 200).Behind();
-    mascot.Rays(560).Behind();
+    popup.Picture("Items/Mascot", 400).Pinned(Align::Top, 20, 190).Behind();
 }
