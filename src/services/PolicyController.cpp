@@ -85,8 +85,9 @@ std::string PolicyController::CopyLocalPage() const {
 }
 
 void PolicyController::SendEmail() {
-    const std::string body = fmt::format("\n\n\n\n\nApp name: {0}\nVersion: {1}\nLanguage: {2}\nModel: {3}",
-                                         Device::AppName(), Device::AppVersion(), Device::LanguageName(), Device::Model());
+    const std::string body =
+        fmt::format("\n\n\n\n\nApp name: {0}\nVersion: {1}\nLanguage: {2}\nModel: {3}", Device::AppName(),
+                    Device::AppVersion(), Device::LanguageName(), Device::Model());
     Device::OpenLink(fmt::format("{}?subject={}&body={}", SupportMailLink(),
                                  MyEscapeURL("Oaken Drift - Privacy Policy Question"), MyEscapeURL(body)));
 }
