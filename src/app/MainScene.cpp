@@ -22,10 +22,12 @@
 #include "screens/stars/StateStarMultiple.h"
 #include "services/GameServicesMgr.h"
 #include "services/PolicyController.h"
+#include "services/purchases/IAPManager.h"
 
 // One line for each part of the scene. They wake in this order.
 void BuildMainScene() {
     BuildBoard();
+    Engine::Scene::Create("Purchases").Add<PemaroLibs::IAPManager>();
 
     StateManager& states = StateManager::I();
     // It enters the first screen when it starts, so all else must have started by then.

@@ -31,6 +31,7 @@ const Service services[] = {
     {"documents", "cloud"},
     {"functions", "cloud"},
     {"identity"},
+    {"store"},
     {"web"},
 };
 

@@ -5,6 +5,7 @@
 #include "platform/sandbox/CrashReportSandbox.h"
 #include "platform/sandbox/GamesSandbox.h"
 #include "platform/sandbox/PushSandbox.h"
+#include "platform/sandbox/StoreSandbox.h"
 
 namespace Platform {
 
@@ -16,6 +17,7 @@ struct Sandboxes {
     CrashReportSandbox crashReports;
     GamesSandbox games;
     PushSandbox push;
+    StoreSandbox store;
 };
 
 }  // namespace Platform

@@ -1,0 +1,138 @@
+#include "engine/core/TextForms.h"
+#include "engine/storage/Settings.h"
+#include "services/analytics/TrackingManager.h"
+#include "services/framework/MainThreadDispatcher.h"
+#include "services/purchases/IAPManager.h"
+
+namespace PemaroLibs {
+
+using namespace Engine;
+using AFramework::Analytics::TrackingManager;
+
+namespace {
+
+constexpr auto DebugLog = IAPUtilities::DebugLog;
+
+// The store delivers a payment again when the game died, or the network did, before it heard "complete".
+constexpr char grantedKey[] = "grantedTransactions";
+constexpr std::size_t rememberedTransactions = 64;
+
+std::vector<std::string> GrantedTransactions() {
+    std::vector<std::string> granted = TextForms::Split(Settings::GetString(grantedKey), '\n');
+    std::erase(granted, "");
+    return granted;
+}
+
+bool WasGranted(const std::string& transactionId) {
+    return std::ranges::count(GrantedTransactions(), transactionId) > 0;
+}
+
+void NoteGranted(const std::string& transactionId) {
+    std::vector<std::string> granted = GrantedTransactions();
+    if (granted.size() >= rememberedTransactions) granted.erase(granted.begin());
+    granted.push_back(transactionId);
+    Settings::SetString(grantedKey, TextForms::Join(granted, "\n"));
+}
+
+void ReportFailure(const Action& onFailed) {
+    if (IAPManager::onPurchaseFail) IAPManager::onPurchaseFail(IAPMessage::FAIL_PURCHASE);
+    if (onFailed) onFailed();
+}
+
+}  // namespace
+
+void IAPManager::BuyProduct(std::string_view id, Action onFailed) {
+    const Product* product = id.empty() ? nullptr : _catalog.Match(id);
+    if (!product) return FailToStart(fmt::format("BuyProduct FAIL. No product matches '{}'", id), onFailed);
+    BuyProductID(product->storeId.GooglePlayStore, std::move(onFailed));
+}
+
+void IAPManager::BuyProductID(const std::string& productId, Action onFailed) {
+    DebugLog("BuyProductID: " + productId);
+    if (!IsInitialized()) return FailToStart("BuyProductID FAIL. Not initialized.", onFailed);
+    const Platform::StoreProduct* product = m_StoreController->Find(productId);
+    if (!product || !product->availableToPurchase) {
+        return FailToStart(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase",
+            onFailed);
+    }
+    TrackingManager::ShouldTrackIAP = true;
+    buyers[productId] = {std::exchange(UICallback, {}), std::move(onFailed)};
+    DebugLog(fmt::format("Purchasing product asychronously: '{}'", productId));
+    if (onStartPurchase) onStartPurchase(IAPMessage::START_BUY);
+    m_StoreController->StartPurchase(productId);
+}
+
+void IAPManager::FailToStart(std::string_view complaint, const Action& onFailed) {
+    DebugLog(complaint);
+    TrackingManager::ShouldTrackIAP = false;
+    UICallback = {};
+    // The overlay shows a failure only as the end of a wait.
+    if (onStartPurchase) onStartPurchase(IAPMessage::START_BUY);
+    ReportFailure(onFailed);
+}
+
+void IAPManager::OnPurchaseFailed(const Platform::StoreProduct& product, std::string_view reason) {
+    DebugLog(fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.id, reason));
+    ReportFailure(std::exchange(buyers[product.id], {}).onFailed);
+}
+
+void IAPManager::ProcessPurchase(const Platform::Purchase& purchase) {
+    // The action, the callback and the note of the transaction must share a frame, and so a commit.
+    AFramework::MainThreadDispatcher::Enqueue(WhileAlive([this, purchase] { Settle(purchase); }));
+}
+
+void IAPManager::Settle(const Platform::Purchase& purchase) {
+    const auto& [product, transactionId] = purchase;
+    if (!WasGranted(transactionId)) {
+        if (!OnProcessPurchase(product.id)) return unclaimed.push_back(purchase);
+        NoteGranted(transactionId);
+        const Platform::ProductMetadata& listed = product.metadata;
+        TrackingManager::I().TrackIAPAttribution(
+            {product.id, listed.localizedTitle, listed.localizedPrice, listed.isoCurrencyCode});
+    } else if (const Buyer buyer = std::exchange(buyers[product.id], {}); buyer.onBought || buyer.onFailed) {
+        // The store answered a new purchase with an old payment, and has taken no money.
+        ReportFailure(buyer.onFailed);
+    }
+    Settings::AfterCommit([transactionId = transactionId] {
+        if (m_StoreController) m_StoreController->Complete(transactionId);
+    });
+}
+
+bool IAPManager::OnProcessPurchase(const std::string& productId) {
+    Action callback = std::exchange(buyers[productId], {}).onBought;
+    std::vector<Action> grants;
+    bool isOurs = false;
+    for (const Product& product : _catalog._products) {
+        if (product.storeId.GooglePlayStore != productId) continue;
+        isOurs = true;
+        if (const Action& action = _actions[product.productId]) grants.push_back(action);
+        if (const auto recovery = recoveries.find(product.productId); !callback && recovery != recoveries.end())
+            callback = recovery->second;
+    }
+    if (!isOurs) return true;
+
+    // A grant that breaks half-way must not be paid again at every start.
+    for (const Action& grant : grants) Guarded(grant);
+    if (instantHidePanelBuying) instantHidePanelBuying();
+    if (callback) Guarded(callback);
+    if (grants.empty() && !callback) return false;
+    DebugLog(fmt::format("Buy {} success", productId));
+    return true;
+}
+
+void IAPManager::BindAction(const std::string& key, Action action) {
+    _actions[key] = std::move(action);
+    RetryUnclaimed();
+}
+
+void IAPManager::BindRecovery(const std::string& key, Action grant) {
+    recoveries[key] = std::move(grant);
+    RetryUnclaimed();
+}
+
+void IAPManager::RetryUnclaimed() {
+    for (const Platform::Purchase& purchase : std::exchange(unclaimed, {})) ProcessPurchase(purchase);
+}
+
+}  // namespace PemaroLibs
