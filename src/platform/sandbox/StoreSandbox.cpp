@@ -4,8 +4,6 @@
 #include "common/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Assets.h"
-#include "engine/storage/Storage.h"
-#include "engine/system/Files.h"
 #include "platform/sandbox/Outcomes.h"
 #include "platform/sandbox/Sheet.h"
 
@@ -16,10 +14,7 @@ using namespace Engine;
 namespace {
 
 constexpr char service[] = "store";
-
-std::filesystem::path UnfinishedFile() {
-    return Storage::Folder() / "store.json";
-}
+constexpr char unfinishedKey[] = "unfinished";
 
 }  // namespace
 
@@ -30,7 +25,7 @@ void StoreSandbox::Initialize(const std::vector<ProductDefinition>& definitions,
         if (!succeeded) return listener->OnInitializeFailed("PurchasingUnavailable");
         Stock(definitions);
         listener->OnInitialized();
-        for (const auto& payment : ReadUnfinished()) Deliver(payment.first);
+        for (const auto& payment : Unfinished()) Deliver(payment.first);
     });
 }
 
@@ -56,7 +51,7 @@ void StoreSandbox::StartPurchase(const std::string& id) {
     replies.After(0, [this, id] {
         isAsking = false;
         if (!Find(id)) return Refuse(id, "ProductUnavailable");
-        for (const auto& [transactionId, paidFor] : ReadUnfinished()) {
+        for (const auto& [transactionId, paidFor] : Unfinished()) {
             if (paidFor == id) return Deliver(transactionId);
         }
         isAsking = true;
@@ -88,11 +83,12 @@ void StoreSandbox::ShowSheet(const Listed& listed) {
 void StoreSandbox::Pay(const std::string& id) {
     // The money is gone from here on, even when the game hears of it late or never.
     const std::string transactionId = Crypto::Hex(Crypto::RandomBytes(12));
-    const bool paid = Outcomes::Of(service) != Outcomes::Outcome::Fail && Guarded([&] {
-                          Payments payments = ReadUnfinished();
-                          payments[transactionId] = id;
-                          WriteUnfinished(payments);
-                      });
+    const bool paid = Outcomes::Of(service) != Outcomes::Outcome::Fail;
+    if (paid) {
+        Payments payments = Unfinished();
+        payments[transactionId] = id;
+        state.Set(unfinishedKey, payments);
+    }
     replies.Answer(service, [this, id, transactionId, paid](bool) {
         if (paid) return Deliver(transactionId);
         Refuse(id, "PaymentDeclined");
@@ -100,7 +96,7 @@ void StoreSandbox::Pay(const std::string& id) {
 }
 
 void StoreSandbox::Deliver(const std::string& transactionId) {
-    const Payments payments = ReadUnfinished();
+    const Payments payments = Unfinished();
     const auto payment = payments.find(transactionId);
     const StoreProduct* product = payment == payments.end() ? nullptr : Find(payment->second);
     if (listener && product) listener->ProcessPurchase({*product, transactionId});
@@ -111,28 +107,18 @@ void StoreSandbox::Refuse(const std::string& id, std::string_view reason) {
 }
 
 void StoreSandbox::Complete(const std::string& transactionId) {
-    replies.Answer(service, [transactionId](bool heard) {
-        Payments payments = ReadUnfinished();
-        if (heard && payments.erase(transactionId) > 0) WriteUnfinished(payments);
+    replies.Answer(service, [this, transactionId](bool heard) {
+        Payments payments = Unfinished();
+        if (heard && payments.erase(transactionId) > 0) state.Set(unfinishedKey, payments);
     });
 }
 
-StoreSandbox::Payments StoreSandbox::ReadUnfinished() {
-    const std::optional<std::string> text = Files::Read(UnfinishedFile());
-    if (!text) return {};
-    const std::optional<Json> stored = JsonRead::Parse(*text);
-    if (!stored || !stored->is_object()) {
-        Log::Error("The store's record is damaged; it is now {}", Files::SetAside(UnfinishedFile()).string());
-        return {};
-    }
+StoreSandbox::Payments StoreSandbox::Unfinished() const {
     Payments payments;
-    for (const auto& [transactionId, id] : stored->items())
-        payments[transactionId] = JsonRead::AsString(id).value_or("");
+    for (const auto& payment : state.Get(unfinishedKey).items()) {
+        if (const auto id = JsonRead::AsString(payment.value())) payments[payment.key()] = *id;
+    }
     return payments;
-}
-
-void StoreSandbox::WriteUnfinished(const Payments& payments) {
-    Files::WriteAtomically(UnfinishedFile(), JsonRead::Dump(payments));
 }
 
 }  // namespace Platform

@@ -3,12 +3,13 @@
 #include <map>
 
 #include "platform/sandbox/Replies.h"
+#include "platform/sandbox/StateFile.h"
 #include "platform/store/Store.h"
 
 namespace Platform {
 
 /// Sells what assets/StoreListing.json lists, on a sheet with Buy and Cancel. Payments that the game has not completed
-/// wait in "store.json" in the data folder. On the switchboard, "store" answers the initialisation and the payment.
+/// are kept across runs. On the switchboard, "store" answers the initialisation and the payment.
 class StoreSandbox final : public Store {
 public:
     void Initialize(const std::vector<ProductDefinition>& definitions, StoreListener& listener) override;
@@ -31,11 +32,11 @@ private:
     void Deliver(const std::string& transactionId);
     void Refuse(const std::string& id, std::string_view reason);
 
-    static Payments ReadUnfinished();
-    static void WriteUnfinished(const Payments& payments);
+    Payments Unfinished() const;
 
     StoreListener* listener = nullptr;
     std::map<std::string, Listed, std::less<>> shelf;
+    StateFile state{"store"};
     Replies replies;
     bool isAsking = false;
 };
