@@ -47,12 +47,13 @@ TEST(Driver, RefusesBadCommandsAndGoesOn) {
 
 TEST(Driver, TheClockRunsOnInTheBackgroundAndAcrossRelaunches) {
     Journey game({.now = "2024-03-10T12:00:00Z"});
-    game.Launch();
+    game.BeginLaunch();
     game.Wait(2);
     game.Foreground(false);
     game.Wait(8);
     game.Skip(3600);
-    game.Relaunch();
+    game.Quit();
+    game.BeginLaunch();
     EXPECT_THAT(game.Do({"heard"}).value("now", ""), testing::StartsWith("2024-03-10T13:00:10"));
 }
 

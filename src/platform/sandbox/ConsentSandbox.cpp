@@ -43,8 +43,8 @@ void ConsentSandbox::ShowForm(const Completion& onDone) {
     const Theme::Widget emblem = form.Group().Sized(260, 260);
     emblem.Rays(420);
     emblem.Picture("Icons/Lock", 240);
-    form.Paragraph("Ads keep this game free. May they be chosen to suit you?", 720, 52);
-    form.Paragraph("The game is the same either way, and your answer stays on this device.", 720, 40);
+    form.Paragraph("Ads keep this game free.\nMay they be personalised?", 760, 52);
+    form.Paragraph("The game is the same either way.\nYour answer stays on this device.", 760, 40);
     form.Button("I agree", Theme::Green, [answer] { answer(true); }).Named("Accept");
     form.Button("No, thanks", Theme::Orange, [answer] { answer(false); }).Named("Decline");
 }

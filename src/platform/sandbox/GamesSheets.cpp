@@ -59,7 +59,7 @@ void ShowGamesSignIn(std::function<void(const std::optional<std::string>&)> onAn
     const Widget emblem = form.Group().Sized(280, 280);
     emblem.Rays(440);
     emblem.Picture("Icons/Trophy", 260);
-    form.Paragraph("Pick a name for the leaderboard. It stays on this device.");
+    form.Paragraph("Pick a name for the leaderboard.\nIt stays on this device.", 780, 44);
     auto& field = form.Field("Name", defaultName).As<InputField>();
     field.characterLimit = longestName;
     const auto signIn = [answer, &field] {

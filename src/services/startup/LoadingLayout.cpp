@@ -29,13 +29,13 @@ Widget LayOutTitle(Widget canvas) {
 }
 
 void LayOutProgress(Widget area) {
-    area.Picture("Items/Mascot", 560).Pinned(Align::Bottom, 0, 760);
+    area.Picture("Items/Mascot", 560).Pinned(Align::Bottom, 0, 700);
     for (int place = -2; const char32_t toy : paradeToys) {
-        const Widget picture = area.Picture(Sprite::Emoji(toy), 130).Pinned(Align::Bottom, float(place) * 160, 370);
+        const Widget picture = area.Picture(Sprite::Emoji(toy), 130).Pinned(Align::Bottom, float(place) * 160, 280);
         Bob(picture, 44, 0.32f, float(place++ + 2) * 0.1f);
     }
 
-    const Widget bar = area.Bar(820, 88).Pinned(Align::Bottom, 0, 230);
+    const Widget bar = area.Bar(820, 88).Pinned(Align::Bottom, 0, 140);
     bar.Caption().As<Text>().text = "Loading...";
     // Nearly full when a usual start is over, with the rest kept for a slow one.
     auto& fill = bar.Part("Fill").As<Image>();
@@ -49,12 +49,12 @@ void LayOutProgress(Widget area) {
 Widget LayOutWelcome(Widget root) {
     const Widget welcome = root.Canvas("Welcome", Layer::System + 1);
     const Widget area = LayOutTitle(welcome);
-    area.Picture("Items/Mascot", 440).Pinned(Align::Bottom, 0, 900);
+    area.Picture("Items/Mascot", 440).Pinned(Align::Bottom, 0, 930);
 
-    const Widget panel = area.Panel(920, 620).Pinned(Align::Bottom, 0, 400);
-    panel.Label("Welcome!", 84).At(0, 190);
-    panel.Paragraph("By playing you accept our privacy policy. You can read it any time in Settings.", 760, 44)
-        .At(0, 40);
+    const Widget panel = area.Panel(920, 680).Pinned(Align::Bottom, 0, 400);
+    panel.Label("Welcome!", 84).At(0, 215);
+    panel.Paragraph("By playing you accept our privacy policy. You can read it any time in Settings.", 640, 44)
+        .At(0, 55);
     panel.Button("Accept", Green, &SceneLoader::AcceptClicked).Named("Loading/Accept").At(0, -160);
     return welcome;
 }
