@@ -54,7 +54,7 @@ struct Trouble {
 };
 
 void PrintTo(const Trouble& trouble, std::ostream* out) {
- *out << trouble.service << "_" << trouble.outcome;
+    *out << trouble.service << "_" << trouble.outcome;
 }
 
 class LoadingInTrouble : public testing::TestWithParam<Trouble> {};
@@ -82,12 +82,12 @@ TEST_P(LoadingInTrouble, ReachesHomeInTimeAndALevelCanBePlayedAndLeft) {
 }
 
 const Trouble troubles[] = {
-    {"all", "offline", 1},  {"all", "fail", 5},      {"all", "silent", 5},  {"all", "slow", 5},       {"remote", "fail", 1},
-    {"remote", "slow", 3.1}, {"remote", "silent", 5}, {"consent", "fail", 1}, {"consent", "silent", 5},
+    {"all", "offline", 1},   {"all", "fail", 5},     {"all", "silent", 5},
+    {"all", "slow", 5},      {"remote", "fail", 1},  {"remote", "slow", 3.1},
+    {"remote", "silent", 5}, {"consent", "fail", 1}, {"consent", "silent", 5},
 };
 
-INSTANTIATE_TEST_SUITE_P(, LoadingInTrouble, testing::ValuesIn(troubles),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, LoadingInTrouble, testing::ValuesIn(troubles), testing::PrintToStringParamName());
 
 TEST(Loading, TheAddressIsLookedUpOnTheServerThatTheGameIsPointedAt) {
     const TempFolder serverData;
@@ -142,8 +142,9 @@ TEST(PrivacyPolicy, ScrollsToAMailLinkAndClosesBackToTheSettings) {
     for (int swipe = 0; swipe < 3; ++swipe) game.Drag(270, 900, 270, 200);
     game.TapWhenReady("Policy/Link");
     EXPECT_THAT(game.Heard().links,
-                ElementsAre(StartsWith("mailto:support@oakendrift.example?subject=Oaken%20Drift%20-%20Privacy%20Policy%20Question"
-                                       "&body=%0A%0A%0A%0A%0AApp%20name%3A%20Oaken%20Drift%0AVersion")));
+                ElementsAre(StartsWith(
+                    "mailto:support@oakendrift.example?subject=Oaken%20Drift%20-%20Privacy%20Policy%20Question"
+                    "&body=%0A%0A%0A%0A%0AApp%20name%3A%20Oaken%20Drift%0AVersion")));
     game.Tap("Policy/Close");
 
     game.TapWhenReady("Setting/PrivacyPolicy");

@@ -29,7 +29,8 @@ TEST(HtmlPage, ReadsSloppyMarkupAsABrowserWould) {
 using WebViewTest = ServicesPlay;
 
 TEST_F(WebViewTest, ShowsAPagesOwnTextAndOpensOnlyWebLinks) {
-    Files::WriteAtomically(folder.Path() / "a page.html", "<p>&lt;b&gt;raw&lt;/b&gt;<p><a href='https://example.test/'>web</a>");
+    Files::WriteAtomically(folder.Path() / "a page.html",
+                           "<p>&lt;b&gt;raw&lt;/b&gt;<p><a href='https://example.test/'>web</a>");
     Files::WriteAtomically(folder.Path() / "sly.html", "<a href='file:///bin/sh'>program</a>");
     std::vector<std::string> opened, errors;
     const auto links = Device::LinkOpened().Subscribe([&](const std::string& link) { opened.push_back(link); });

@@ -51,10 +51,11 @@ TEST_F(AnalyticsTest, AdCountsBecomeMilestones) {
     TrackingManager& tracking = Start();
     Settings::SetInt("RewardAdView", 2);
     Settings::SetInt("InterAdView", 14);
-    for (const AdsType type : {AdsType::RewardedVideo, AdsType::RewardedVideo, AdsType::Interstitial, AdsType::Banner, AdsType(9)})
+    for (const AdsType type :
+         {AdsType::RewardedVideo, AdsType::RewardedVideo, AdsType::Interstitial, AdsType::Banner, AdsType(9)})
         tracking.TrackAdsShow(type);
-    EXPECT_THAT(TakeEventNames(), ElementsAre("ADS_REWARD_SHOW", "ADS_REWARD_SHOW_3", "ADS_REWARD_SHOW", "ADS_INTERSTITIAL_SHOW",
-                                              "ADS_INTERSTITIAL_SHOW_15", "ADS_BANNER_SHOW"));
+    EXPECT_THAT(TakeEventNames(), ElementsAre("ADS_REWARD_SHOW", "ADS_REWARD_SHOW_3", "ADS_REWARD_SHOW",
+                                              "ADS_INTERSTITIAL_SHOW", "ADS_INTERSTITIAL_SHOW_15", "ADS_BANNER_SHOW"));
 
     Settings::SetInt("adClick", 4);
     tracking.TrackAdsClick(AdsType::Banner);
@@ -85,8 +86,9 @@ TEST_F(AnalyticsTest, OnlyALostLevelNamesItsPlacement) {
     GameEventLog::TrackEventLevelEnd(false, 1.5f, "here");
     const auto ends = TakeEvents();
     EXPECT_FALSE(ends.at(0)["params"].contains("param_placement"));
-    EXPECT_EQ(ends.at(1)["params"].dump(),
-              R"({"level_name":"1","param_coin":0,"param_time":1.5,"success":"False","param_placement":"here","ip":"127.0.0.1"})");
+    EXPECT_EQ(
+        ends.at(1)["params"].dump(),
+        R"({"level_name":"1","param_coin":0,"param_time":1.5,"success":"False","param_placement":"here","ip":"127.0.0.1"})");
 }
 
 TEST_F(AnalyticsTest, StreaksAndWeeksAdvanceOncePerDaySinceTheFirstRun) {

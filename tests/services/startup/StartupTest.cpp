@@ -1,13 +1,13 @@
 #include "engine/storage/Settings.h"
 #include "engine/system/Device.h"
 #include "engine/system/Screen.h"
+#include "level/data/GameData.h"
 #include "services/ads/OfferwallManager.h"
+#include "services/analytics/GameEventLog.h"
 #include "services/framework/CloudAuth.h"
 #include "services/startup/CloudMessaging.h"
 #include "services/startup/RemoteConfigMgr.h"
 #include "services/startup/SafeAreaPanel.h"
-#include "level/data/GameData.h"
-#include "services/analytics/GameEventLog.h"
 #include "services/startup/SplashAdCallback.h"
 #include "support/ServicesPlay.h"
 
@@ -30,8 +30,12 @@ protected:
 };
 
 TEST_F(StartupTest, RemoteValuesAreReadByTheirRules) {
-    Fetch({{"TimeBetween2IntersGameplay", "45.9"}, {"CoinToContinue", "many"}, {"AdBreakOption", "5"},
-           {"AudioAdsStartLevelFrom", "2"}, {"ShowTimer", "false"}, {"AdmobDynamicFloor", "{broken"}});
+    Fetch({{"TimeBetween2IntersGameplay", "45.9"},
+           {"CoinToContinue", "many"},
+           {"AdBreakOption", "5"},
+           {"AudioAdsStartLevelFrom", "2"},
+           {"ShowTimer", "false"},
+           {"AdmobDynamicFloor", "{broken"}});
     EXPECT_EQ(Config::timeBetween2IntersGameplay, 45);
     EXPECT_EQ(Config::timeBetween2IntersGeneral, 30);
     EXPECT_EQ(Config::coinToContinue, 100);
@@ -42,7 +46,9 @@ TEST_F(StartupTest, RemoteValuesAreReadByTheirRules) {
     EXPECT_FALSE(Config::dynamicFloorEnable);
     EXPECT_FALSE(OfferwallManager::I().sdkEnable);
 
-    Fetch({{"AdBreakOption", "0"}, {"AudioAdsStartLevelFrom", "7"}, {"EnableOfferwall", "true"},
+    Fetch({{"AdBreakOption", "0"},
+           {"AudioAdsStartLevelFrom", "7"},
+           {"EnableOfferwall", "true"},
            {"AdmobDynamicFloor", R"({"enable":true,"segment":"high"})"}});
     EXPECT_EQ(Config::adBreakOption, 0);
     EXPECT_EQ(Config::audioAdsStartLevelFrom, 7);
@@ -61,7 +67,8 @@ TEST_F(StartupTest, AFailedFetchFinishesWithTheLastRunsValues) {
 
 TEST_F(StartupTest, ThePushTokenArrivesOnceTheGateIsOpen) {
     std::vector<std::string> tokens;
-    const auto listening = CloudMessaging::OnTokenReceived.Subscribe([&](const auto& token) { tokens.push_back(token); });
+    const auto listening =
+        CloudMessaging::OnTokenReceived.Subscribe([&](const auto& token) { tokens.push_back(token); });
     Scene::Create("Services").Add<CloudMessaging>();
     Step(5);
     EXPECT_NE(CloudMessaging::CloudMessagingToken, "");
