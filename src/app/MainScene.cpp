@@ -14,11 +14,16 @@
 #include "screens/hosts/StateGameEventSystem.h"
 #include "screens/newpack/StateNewPack.h"
 #include "screens/newpack/StateNewPackProgress.h"
+#include "screens/offers/SpecialOfferController.h"
+#include "screens/offers/StateEventOffer.h"
+#include "screens/offers/StateSpecialOffer.h"
 #include "screens/pause/StatePause.h"
 #include "screens/piggy/StatePiggyBank.h"
 #include "screens/piggy/StatePiggyBankAnimation.h"
 #include "screens/settings/StateRating.h"
 #include "screens/settings/StateSetting.h"
+#include "screens/shop/BoosterShops.h"
+#include "screens/shop/StateShop.h"
 #include "screens/stars/StateStarMultiple.h"
 #include "services/GameServicesMgr.h"
 #include "services/PolicyController.h"
@@ -28,6 +33,7 @@
 void BuildMainScene() {
     BuildBoard();
     Engine::Scene::Create("Purchases").Add<PemaroLibs::IAPManager>();
+    Engine::Scene::Create("SpecialOffer").Add<SpecialOfferController>();
 
     StateManager& states = StateManager::I();
     // It enters the first screen when it starts, so all else must have started by then.
@@ -44,6 +50,13 @@ void BuildMainScene() {
     states.AddPopup("NewPack", LayOutNewPack);
     states.AddPopup("Clear", LayOutClear);
     states.AddPopup("StatePiggyBank", LayOutPiggyBank);
+    states.AddPopup("StateSpecialOffer", LayOutSpecialOffer);
+    states.AddPopup("StateEventOffer", LayOutEventOffer);
+    states.AddPopup("Shop", LayOutShop);
+    states.AddPopup("StateShopHint", LayOutShopHint);
+    states.AddPopup("StateShopFreeze", LayOutShopFreeze);
+    states.AddPopup("StateShopMagnet", LayOutShopMagnet);
+    states.AddPopup("StateShopTime", LayOutShopTime);
     states.AddPopup("OpenChest", LayOutOpenChest);
     states.AddPopup("OpenChestOfferwall", LayOutOpenChestOfferwall);
     states.AddPopup("Setting", LayOutSetting);

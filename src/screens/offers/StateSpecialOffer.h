@@ -2,8 +2,36 @@
 
 #include "level/states/GameState.h"
 
-/// Presents the product of the special offer's present cycle.
+class CoinPart;
+
+/// Presents the product of the special offer's present cycle. Buying it here starts no new cycle.
 class StateSpecialOffer final : public GameState {
 public:
+    /// For the next opening only.
     static inline bool ShouldShowWithoutAnim = false;
+
+    void OnEnter(bool isAnim) override;
+    void OnExit(bool isAnim) override;
+
+    void OnCloseClick();
+    void OnClicked();
+    void OnClickRemove();
+    /// Only for the product that removes the ads.
+    void OnBuyProduct(const std::string& id);
+    void OnBoughtRemoveAdSpecial();
+    void OnBoughtMics();
+    void OnPurchaseFail();
+
+    /// May be empty.
+    Engine::Handle<CoinPart> coinPart;
+    Engine::Handle<Engine::Object> RemoveAdpart;
+    /// The beginner bundle.
+    Engine::Handle<Engine::Object> MicsPart;
+    Engine::Handle<Engine::Text> TimeLeft;
+
+private:
+    void Update() override;
+    void CloseAndPay(int coins);
 };
+
+void LayOutSpecialOffer(Engine::Object& root);

@@ -20,6 +20,10 @@ constexpr auto DebugLog = IAPUtilities::DebugLog;
 
 }  // namespace
 
+void IAPManager::Awake() {
+    if (_catalog._products.empty()) _catalog = IAPCatalog::Shipped();
+}
+
 void IAPManager::Start() {
     IAPConstant::ENABLE_DEBUG = _debugType;
     AFramework::MainThreadDispatcher::I();

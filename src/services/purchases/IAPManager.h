@@ -17,7 +17,8 @@ class IAPPriceText;
 /// store told. A payment that nothing is there to grant stays open until something is.
 class IAPManager final : public SceneSingleton<IAPManager>, private Platform::StoreListener {
 public:
-    explicit IAPManager(IAPCatalog catalog = IAPCatalog::Shipped()) : _catalog(std::move(catalog)) {}
+    /// An empty catalogue stands for the shipped one.
+    explicit IAPManager(IAPCatalog catalog = {}) : _catalog(std::move(catalog)) {}
 
     // ---- Buying
 
@@ -66,6 +67,7 @@ private:
     };
     using ActionsByKey = std::map<std::string, Engine::Action>;
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "level/states/GameState.h"
+
+class CoinPart;
+
+/// A popup that sells a few of one booster for coins, and opens the shop when the coins are too few.
+class BoosterShop : public GameState {
+public:
+    struct Terms {
+        int price = 0;
+        int quantity = 0;
+        void (*addToStock)(int amount) = nullptr;
+        const char* analyticsEvent = "";
+    };
+
+    void OnEnter(bool isAnim) override;
+    void OnExit(bool isAnim) override;
+
+    void OnBuyClicked();
+    /// Goes back to where the player ran out.
+    virtual void OnCloseClicked() = 0;
+
+    const Terms terms;
+    Engine::Handle<::CoinPart> CoinPart;
+
+protected:
+    explicit BoosterShop(Terms terms) : terms(terms) {}
+
+    static void ReturnToLevel();
+    static void ReturnToBoosterSelection();
+};
+
+class StateShopFreeze final : public BoosterShop {
+public:
+    StateShopFreeze();
+    void OnCloseClicked() override;
+};
+
+class StateShopHint final : public BoosterShop {
+public:
+    StateShopHint();
+    void OnCloseClicked() override;
+};
+
+class StateShopMagnet final : public BoosterShop {
+public:
+    StateShopMagnet();
+    void OnCloseClicked() override;
+};
+
+class StateShopTime final : public BoosterShop {
+public:
+    StateShopTime();
+    void OnCloseClicked() override { ReturnToBoosterSelection(); }
+};
+
+// After LayOutShop, which keeps their coin counters up to date.
+void LayOutShopFreeze(Engine::Object& root);
+void LayOutShopHint(Engine::Object& root);
+void LayOutShopMagnet(Engine::Object& root);
+void LayOutShopTime(Engine::Object& root);
