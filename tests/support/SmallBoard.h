@@ -9,6 +9,7 @@ struct SmallBoard {
     std::vector<int> lying{0, 0};
     std::vector<int> held;
     double remainTime = 100;
+    int stars = 0;
 
     std::string Text() const {
         Json toys = Json::array();
@@ -17,6 +18,6 @@ struct SmallBoard {
             toys.push_back({{"posx", place % 4 * 2 - 3}, {"posy", 0.6}, {"posz", place / 4 * 2 - 2}, {"index", type}});
         }
         for (const int type : held) toys.push_back({{"index", type}, {"isHold", true}});
-        return Json{{"remainTime", remainTime}, {"maxTime", 300}, {"dragableObjs", toys}}.dump();
+        return Json{{"remainTime", remainTime}, {"maxTime", 300}, {"starCount", stars}, {"dragableObjs", toys}}.dump();
     }
 };

@@ -54,7 +54,7 @@ void AddPackProgress(StateClear& clear, Widget popup) {
 
     const Widget done = well.Row(24);
     done.Picture("Items/ToyBoxOpen", 170);
-    done.Note("You have unlocked\nevery toy pack!", 48);
+    done.Note("You have unlocked\nevery toy pack!", 48).Sized(470, 140);
     clear.NoPackToUnlockPart = done;
 }
 
@@ -64,7 +64,7 @@ void LayOutClear(Object& root) {
     auto& clear = root.Add<StateClear>();
     auto& fanfare = root.Add<Theme::Fanfare>();
     const auto popup = clear.LayOutPopup("", {.hue = Theme::Green, .spacing = 26});
-    clear.PanelGroup = popup.At(0, -50).Fadeable();
+    clear.PanelGroup = popup.At(0, -70).Fadeable();
     clear.LevelText = popup.Title();
 
     AddOutcome(clear, fanfare, popup);

@@ -20,7 +20,7 @@ void LayOutPiggyBankAnimation(Object& root) {
     const Widget counter = popup.Group("Counter").Sized(500, 150);
     show.CoinTextHolder = counter;
     show.PiggyQuantity = counter.Pill("Icons/Coin", "0", 260).At(30, 0).Scaled(1.7f);
-    popup.Label("Every level you clear saves golds!", 50);
+    popup.Label("Clear levels to save up golds!", 50);
     popup.Part("Ribbon")->BringToFront();
 
     show.RightBorder = Widget(root).Group("Right").Pinned(Align::Right, 90, 330);

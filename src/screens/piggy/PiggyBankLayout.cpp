@@ -1,6 +1,8 @@
 #include "screens/common/LightEffect.h"
 #include "screens/piggy/PiggyBankController.h"
 #include "screens/piggy/StatePiggyBank.h"
+#include "services/purchases/IAPButton.h"
+#include "services/purchases/IAPPriceText.h"
 #include "theme/Flourish.h"
 
 using namespace Engine;
@@ -36,10 +38,12 @@ void AddPurchase(StatePiggyBank& bank, Widget popup) {
     const Widget offer = popup.Group("Offer").Sized(560, 170);
     const Widget buy = offer.Button("", Theme::Green, &StatePiggyBank::OnPurchaseClicked).Named("Purchase");
     const Widget fake = offer.Button("", Theme::Grey, &StatePiggyBank::OnFakeButtonClicked).Named("FakeButton");
-    bank.IAPPiggyBank = buy;
+    bank.IAPPiggyBank = PemaroLibs::IAPButton::Bind(buy, Products::PiggyBank, &StatePiggyBank::OnPurchasePiggyBank,
+                                                    &StatePiggyBank::OnPurchaseFailed);
+    fake->Add<PemaroLibs::IAPPriceText>(fake.Caption().As<Text>(), Products::PiggyBank);
     bank.FakeButton = fake.WithIcon("Icons/Lock");
 
-    const Widget hint = offer.Label("Save up 300 golds first!", 56).At(0, 60).Outlined(Theme::Red.dark);
+    const Widget hint = offer.Label("Save up 300 golds first!", 56).At(0, 65).Outlined(Theme::Red.dark);
     bank.InstructionRect = hint;
     bank.InstructionText = hint;
 }
@@ -52,7 +56,7 @@ void LayOutPiggyBank(Object& root) {
     AddShowcase(bank, popup);
     AddGauge(bank, popup);
     bank.Content = popup.Well(780, 170).Note("", 44).Stretched(Insets::All(24));
-    popup.Gap(0);
+    popup.Gap(30);
     AddPurchase(bank, popup);
     popup.Part("Ribbon")->BringToFront();
     popup.CloseButton(&StatePiggyBank::OnCloseClicked);
