@@ -19,6 +19,7 @@ constexpr float pileHeight = 1.1f;
 constexpr float wallThickness = 12;
 constexpr float wallExtent = 60;
 constexpr float wallFriction = 0.1f;
+constexpr float floorFriction = 0.3f;
 
 Object& Place(Object& parent, std::string name, Vec3 position) {
     Object& object = parent.AddChild(std::move(name));
@@ -54,7 +55,9 @@ void AddTable(GameManager& game, const Box& mat) {
 
     // A toy that gets past a wall finds no floor, falls, and is put back.
     Object& floor = Place(board, "Floor", (low + high - Up * wallThickness) / 2.0f);
-    floor.Add<BoxCollider>().size = high - low + Vec3(2, wallThickness, 2);
+    auto& ground = floor.Add<BoxCollider>();
+    ground.size = high - low + Vec3(2, wallThickness, 2);
+    ground.friction = floorFriction;
 }
 
 /// The manager puts a boundary on a limit of the board, beyond the screen. Its block reaches in from there to `face`.

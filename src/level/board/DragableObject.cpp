@@ -14,6 +14,8 @@ constexpr float tutorialRestSize = 1.1f;
 constexpr float selectedSize = 1.2f;
 constexpr float heldSize = 1.25f;
 
+/// Slippery enough for a heap to level out over the whole mat.
+constexpr float friction = 0.4f;
 constexpr Vec3 pourDrift{0, 0, -12};
 constexpr float pourSpeed = 10;
 constexpr float growTime = 0.3f;
@@ -59,6 +61,7 @@ void DragableObject::InitStep1(int type) {
     rig->drag = rig->angularDrag = 1;
     rig->rightsItself = true;
     boxCollider = toy.GetOrAdd<BoxCollider>();
+    boxCollider->friction = friction;
     SetAirborne(false);
     toy.SetActive(false);
 }

@@ -95,8 +95,8 @@ StateGame::Booster LayOutBooster(Widget boosters, Widget lessons, const BoosterL
     locked.Picture("Icons/Lock", 80).At(0, 20);
     locked.Label(fmt::format("Lv. {}", look.level + 1), 36).At(0, -40);
     const Widget unlocked = face.Picture(look.icon, 124);
-    const Widget stock = face.Badge("0").Pinned(Align::TopRight, -8, -8);
-    const Widget plus = face.Badge("+", Theme::Orange).Pinned(Align::TopRight, -8, -8);
+    const Widget stock = face.Badge("0").Pinned(Align::TopRight, -22, -10);
+    const Widget plus = face.Badge("+", Theme::Orange).Pinned(Align::TopRight, -22, -10);
 
     const Widget lesson = lessons.Card(860, 230).Hidden();
     lesson.Group().Pinned(Align::Left, 130, 4).Rays(300);
@@ -111,7 +111,7 @@ void LayOutBoosters(StateGame& game, Widget screen, const BoardPlan& plan) {
     const Widget lessons = all.Group("Lessons").Stretched();
     game.BoosterCanvasGroup = all;
     game.Hint =
-        LayOutBooster(buttons, lessons, {"Hint", "Icons/Hint", StateGame::hintLevel, "Tap the Hint to find a match!"},
+        LayOutBooster(buttons, lessons, {"Hint", "Icons/Hint", StateGame::hintLevel, "Tap the Hint\nto find a match!"},
                       -plan.booster.x, &StateGame::OnHintClicked);
     game.Freeze = LayOutBooster(
         buttons, lessons,
