@@ -49,6 +49,12 @@ protected:
         throw std::runtime_error("No such toy is in sight");
     }
 
+    void PayToContinue() {
+        game.Set("diamond", 100);
+        game.TapWhenReady("TimeUp/Coin");
+        game.WaitUntil("the popup closes", [](const View& view) { return view.popups.empty(); });
+    }
+
     /// The board as the game saves it when it is left.
     Json SaveByLeaving() {
         game.Foreground(false);
@@ -172,7 +178,7 @@ TEST_F(Level, AClearPaysAStarForEachHalfMinuteAndMovesOnToOtherToys) {
     EXPECT_EQ(game.Get("gameData"), "");
 }
 
-TEST_F(Level, TheClockTicksOutOnce) {
+TEST_F(Level, TheClockTicksOutOnceAndAContinueGivesAMinute) {
     Enter(5, {.remainTime = 12});
     game.Wait(15);
     const Overheard heard = game.Heard();
@@ -180,11 +186,16 @@ TEST_F(Level, TheClockTicksOutOnce) {
     ASSERT_EQ(heard.Events("TimeUp").size(), 1u);
     EXPECT_EQ(heard.Events("TimeUp")[0]["Level"], "5");
     EXPECT_EQ(game.Get("gameData"), "");
-    //POPUP
+    EXPECT_TRUE(game.See().HasText("Time's Up!"));
+
+    PayToContinue();
+    game.Wait(3);
+    EXPECT_NEAR(ClockOf(game.See()), 57, 2);
+    bot.Win();
 }
 
-TEST_F(Level, SevenDifferentToysLoseTheLevelOnceAndStopTheClock) {
-    Enter(5, {.lying = {0, 1, 2, 3, 4, 5, 6, 5, 6}, .held = {0, 1, 2, 3, 4}, .remainTime = 10});
+TEST_F(Level, SevenDifferentToysLoseTheLevelOnceAndAContinueThrowsThemBack) {
+    Enter(5, {.lying = {0, 1, 2, 3, 4, 5, 6, 5, 6}, .held = {0, 1, 2, 3, 4}, .remainTime = 15});
     TapType(5);
     EXPECT_FALSE(game.See().CanTap("Game/Hint"));
     TapType(6);
@@ -193,7 +204,12 @@ TEST_F(Level, SevenDifferentToysLoseTheLevelOnceAndStopTheClock) {
     EXPECT_THAT(heard.sounds, Contains("ClockEnd").Times(1));
     EXPECT_THAT(heard.Events("TimeUp"), IsEmpty());
     EXPECT_EQ(game.Get("gameData"), "");
-    //POPUP
+    EXPECT_TRUE(game.See().HasText("Out of Space!"));
+
+    PayToContinue();
+    game.Wait(1);
+    EXPECT_THAT(Bot::Held(game.See()), IsEmpty());
+    bot.Win();
 }
 
 TEST_F(Level, TheLastPairInTheLastMomentWinsAndNothingElseHappens) {
@@ -243,7 +259,7 @@ TEST_F(Level, AFreezeStopsTheClockForTenSeconds) {
 TEST_F(Level, TheMagnetTakesFiveWholeTypesAndExtraTimeAddsAMinute) {
     game.Set("magnetActive", 1);
     game.Set("timeActive", 1);
-    game.Set("level", 16);
+    game.Set("level", 32);
     game.Launch();
     const auto typesOf = [](const View& view) {
         std::multiset<int> types;
@@ -280,6 +296,31 @@ TEST_F(Level, ABoosterTutorialIsSkippedWithoutStock) {
     EXPECT_FALSE(Enter(9).HasTextWith("Tap Freeze"));
     bot.Hold(1);
 }
+
+class AnyScreen : public testing::TestWithParam<const char*> {};
+
+TEST_P(AnyScreen, ThePileComesToRestBetweenTheTopBarAndTheHolder) {
+    Journey game({.arguments = {"--size", GetParam()}});
+    game.Set("level", 11);
+    game.Launch();
+    Bot bot(game);
+    bot.EnterLevel();
+    bot.Hold(6);
+    const View view = bot.EnterLevel(12);
+    EXPECT_EQ(bot.EnterLevel(1).objects, view.objects);
+    EXPECT_EQ(Bot::Held(view).size(), 6u);
+
+    int inSight = 0;
+    for (const Json& toy : view.objects) {
+        if (toy["y"].is_null()) continue;
+        ++inSight;
+        EXPECT_GT(toy["y"], view.ButtonNamed("Game/Pause").y + 30);
+        EXPECT_LT(toy["y"], view.ButtonNamed("Game/Hint").y - 60);
+    }
+    EXPECT_GT(inSight, 55);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AnyScreen, testing::Values("540x960", "1080x2400", "768x1024"));
 
 TEST(CheatPanel, LaunchesAlternateBetweenABigLevelAndTheTutorial) {
     Journey game({.arguments = {"--qa"}});

@@ -20,7 +20,7 @@ constexpr float trayMargin = 0.8f;
 constexpr float slotPitch = 1.76f;
 
 constexpr int chuteLinks = 5;
-constexpr float linkMass = 0.42f;
+constexpr float linkMass = 0.6f;
 constexpr float hoseRadius = 0.5f;
 
 constexpr float magnetBend = 1.05f;
