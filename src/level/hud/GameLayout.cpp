@@ -159,6 +159,7 @@ void LayOutGame(Object& root) {
     manager.HandTransform = Hand(screen);
     manager.HandImage = manager.HandTransform->Require<Image>();
 
-    game.MagicPos = screen.Group("MagicPos").At(300, 100);
-    game.PreboosterTimeImage = screen.Picture("Icons/ExtraTime", 100).Hidden();
+    game.MagicPos = screen.Group("MagicPos").At(300, 250);
+    // The icon starts far below its parent's centre, which would be behind the banner.
+    game.PreboosterTimeImage = screen.Group("ExtraTime").At(0, 450).Picture("Icons/ExtraTime", 100).Hidden();
 }

@@ -1,5 +1,6 @@
 #include "level/hud/StateGame.h"
 
+#include "engine/core/TextForms.h"
 #include "level/board/GameManager.h"
 #include "level/data/GameData.h"
 #include "level/hud/ClockController.h"
@@ -119,26 +120,33 @@ void StateGame::OnPauseClicked() {
 }
 
 void StateGame::OnHintClicked() {
-    if (GameData::GetHint() <= 0) return Interrupt("StateShopHint");
-    if (!GameManager::I().CanUseBooster()) return;
-    GameData::IncreaseHint(-1);
-    GameManager::I().OnHint();
-    UpdateBoosterUI();
+    GameManager& game = GameManager::I();
+    const int stock = GameData::GetHint();
+    if (stock > 0 && game.CanUseBooster()) {
+        GameData::IncreaseHint(-1);
+        game.OnHint();
+        return UpdateBoosterUI();
+    }
+    Log::Info("--- IsSpawning {}", TextForms::BoolText(game.IsSpawning()));
+    Log::Info("--- disablePause {}", TextForms::BoolText(GameManager::disablePause));
+    Log::Info("--- GetHint {}", stock);
+    if (stock <= 0 && Interrupt("StateShopHint")) Log::Info("Show Shop Hint");
 }
 
 void StateGame::OnFreezeTimeClicked() {
-    if (GameData::GetFreeze() <= 0) return Interrupt("StateShopFreeze");
+    if (GameData::GetFreeze() <= 0) return void(Interrupt("StateShopFreeze"));
     if (ClockController::I()->IsFreeze() || !GameManager::I().CanUseBooster()) return;
     GameData::IncreaseFreeze(-1);
     UpdateBoosterUI();
     GameManager::I().OnFreeze();
 }
 
-void StateGame::Interrupt(std::string_view popup) {
+bool StateGame::Interrupt(std::string_view popup) {
     GameManager& game = GameManager::I();
-    if (!game.IsInProgress() || GameManager::disablePause) return;
+    if (!game.IsInProgress() || GameManager::disablePause) return false;
     ComboBar::PauseComboBar();
     StateManager::I().LoadPopup(popup);
     game.OnPause();
     game.CheckAndSaveGame();
+    return true;
 }

@@ -110,8 +110,8 @@ public:
 
 private:
     void Start() override;
-    /// Stops play for one of the popups that the player can call up.
-    void Interrupt(std::string_view popup);
+    /// Stops play for one of the popups that the player can call up. False when this is no moment for that.
+    bool Interrupt(std::string_view popup);
     Engine::Routine IAddStar(bool fromMatching, Engine::Vec3 startPos);
     void OnExtraTimeLanded();
     void Highlight(const Booster& booster);
