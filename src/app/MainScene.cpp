@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 #include "engine/system/Device.h"
+#include "events/game/GameEventsSetup.h"
 #include "level/board/BoardLayout.h"
 #include "level/hud/StateGame.h"
 #include "level/qa/CheatManager.h"
@@ -66,6 +67,8 @@ void BuildMainScene() {
 
     Engine::Scene::Create("GameServices").Add<GameServicesMgr>();
     LayOutPolicy(Engine::Scene::Create("Policy"));
+
+    PMQGameEvent::BuildGameEvents();
 
     if (Engine::Device::IsQa()) BuildCheatPanel();
 }

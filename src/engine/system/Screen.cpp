@@ -25,6 +25,12 @@ float Dpi() {
     return current.dpi;
 }
 
+bool IsTablet() {
+    constexpr float leastPixels = 800;
+    constexpr float leastInches = 6.5f;
+    return std::max(Size().x, Size().y) >= leastPixels && glm::length(Size()) / Dpi() >= leastInches;
+}
+
 float CanvasScale() {
     return std::min(Size().x / ReferenceSize.x, Size().y / ReferenceSize.y);
 }

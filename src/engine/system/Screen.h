@@ -21,6 +21,8 @@ struct Metrics {
 Vec2 Size();
 Box SafeArea();
 float Dpi();
+/// At least 800 pixels long, and 6.5 inches from corner to corner.
+bool IsTablet();
 
 /// Pixels per canvas unit.
 float CanvasScale();

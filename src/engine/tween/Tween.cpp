@@ -105,6 +105,10 @@ void Tween::Play() const {
     With([](TweenState& tween) { tween.paused = false; });
 }
 
+void Tween::Restart() const {
+    With([](TweenState& tween) { tween.Restart(); });
+}
+
 bool Tween::IsActive() const {
     const auto locked = state.lock();
     return locked && locked->IsActive();

@@ -53,6 +53,8 @@ public:
     void Complete() const;
     void Pause() const;
     void Play() const;
+    /// Plays from its start value again, delay included.
+    void Restart() const;
 
     bool IsActive() const;
     bool IsPlaying() const;

@@ -36,6 +36,13 @@ void TweenState::Seek(double time) {
     if (IsActive() && finishes) Finish();
 }
 
+void TweenState::Restart() {
+    Rewind();
+    elapsed = 0;
+    passesDone = 0;
+    paused = false;
+}
+
 void TweenState::Add(double at, std::shared_ptr<TweenState> step) {
     step->nested = true;
     if (step->loops < 0) step->loops = 1;

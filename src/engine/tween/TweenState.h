@@ -22,6 +22,7 @@ struct TweenState {
 
     /// Moves forward to `time` seconds after the delay, running the callbacks on the way.
     void Seek(double time);
+    void Restart();
     void Add(double at, std::shared_ptr<TweenState> step);
 
     Handle<Entity> target;

@@ -77,6 +77,14 @@ void Complete(const Entity& target) {
     ForEach(Targets(target), &Tween::Complete);
 }
 
+void Pause(const Entity& target) {
+    ForEach(Targets(target), &Tween::Pause);
+}
+
+void Restart(const Entity& target) {
+    ForEach(Targets(target), &Tween::Restart);
+}
+
 bool IsTweening(const Entity& target) {
     return std::ranges::any_of(tweens, [&](const auto& tween) { return tween->IsActive() && Targets(target)(*tween); });
 }
@@ -98,6 +106,10 @@ void Pause(std::string_view id) {
 
 void Play(std::string_view id) {
     ForEach(HasId(id), &Tween::Play);
+}
+
+void Restart(std::string_view id) {
+    ForEach(HasId(id), &Tween::Restart);
 }
 
 void Update() {

@@ -91,6 +91,8 @@ Tween Fill(Image& image, float amount, float seconds);
 
 void Kill(const Entity& target);
 void Complete(const Entity& target);
+void Pause(const Entity& target);
+void Restart(const Entity& target);
 bool IsTweening(const Entity& target);
 /// Kills those of the object, of all below it and of all their components.
 void KillInTree(Object& root);
@@ -98,6 +100,7 @@ void KillInTree(Object& root);
 void Kill(std::string_view id);
 void Pause(std::string_view id);
 void Play(std::string_view id);
+void Restart(std::string_view id);
 
 // For the main loop.
 void Update();

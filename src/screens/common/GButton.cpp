@@ -12,7 +12,6 @@ namespace {
 
 constexpr float pressedScale = 0.9f;
 constexpr float pressedBrightness = 0.6f;
-constexpr float tintDuration = 0.1f;
 
 void Click() {
     AudioSystem::playEffect("Button2", 1);
@@ -51,13 +50,13 @@ void GButton::Start() {
 
 void GButton::OnPointerDown() {
     if (!_button->interactable) {
-        if (canPlaySoundInActive) AudioSystem::playEffect("ui_decline", 1);
+        if (canPlaySoundInActive) PlaySound(false);
         return;
     }
     if (isShadowLike) graphic->SetAnchoredPosition(originPos - Vec2(0, yOffset));
     if (isScale) graphic->SetScale(pressedScale);
-    if (canPlaySoundActive) Click();
-    if (canVibrate) Buzz();
+    if (canPlaySoundActive) PlaySound(true);
+    if (canVibrate) Vibrate();
     if (canTintGraphics) Tint();
 }
 
@@ -66,6 +65,14 @@ void GButton::OnPointerUp() {
     if (isShadowLike) graphic->SetAnchoredPosition(originPos);
     if (isScale) graphic->SetScale(1);
     if (canTintGraphics) Untint();
+}
+
+void GButton::PlaySound(bool isActive) {
+    isActive ? Click() : AudioSystem::playEffect("ui_decline", 1);
+}
+
+void GButton::Vibrate() {
+    Buzz();
 }
 
 void GButton::InitTintGraphics() {

@@ -11,9 +11,12 @@ public:
     void OnPointerDown() override;
     void OnPointerUp() override;
 
-    void InitTintGraphics();
-    void Tint();
-    void Untint();
+    /// The click, or the refusal of a button that is not interactable.
+    virtual void PlaySound(bool isActive);
+    virtual void Vibrate();
+    virtual void InitTintGraphics();
+    virtual void Tint();
+    virtual void Untint();
 
     /// The face, which moves and scales.
     Engine::Handle<Engine::Object> graphic;
@@ -27,11 +30,15 @@ public:
     /// Empty: every graphic on and below the button.
     std::vector<Engine::Handle<Engine::Graphic>> tints;
 
+protected:
+    static constexpr float tintDuration = 0.1f;
+
+    Engine::Handle<Engine::Button> _button;
+
 private:
     void Start() override;
     void ShadeTo(float brightness);
 
-    Engine::Handle<Engine::Button> _button;
     Engine::Vec2 originPos{0};
     std::vector<Engine::Color> maskableGraphicsOriginColor;
 };
