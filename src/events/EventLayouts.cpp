@@ -36,6 +36,7 @@ void LayOutRewardCell(Object& root) {
 void LayOutFloatingIcon(Object& root) {
     auto& item = AddElement<GameEventFloatingRewardItem>(root);
     const Widget icon(root);
+    item.glow = icon.Picture("Effects/Glow", 420).Tinted(Theme::Cream);
     item.imageIcon = icon.Picture("Icons/Coin", 170);
     item.textQuantity = icon.Label("", 64).At(0, -88);
     item.loopIcon = icon.Picture("Icons/Clock", 72).At(-70, 62);
@@ -83,7 +84,7 @@ void LayOutRewardBurst(Object& root) {
     auto& burst = AddElement<GameEventFloatingReward>(root);
     Templates::Register(GetVariantPrefabPath(burst, "GE_FloatingRewardItem"), LayOutFloatingIcon);
     burst.canvas = root.Add<Canvas>(Theme::Layer::Effects);
-    burst.radius = 110;
+    burst.radius = 135;
 
     burst.imageOverlay = Widget(root).Group("Overlay").Stretched().Fadeable(0.7f)->Add<Image>();
     burst.imageOverlay->color = Theme::Ink;

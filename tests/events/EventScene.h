@@ -5,9 +5,7 @@
 #include "support/ScenePlay.h"
 
 /// Stands in for the game, and notes what it is asked to do.
-struct RecordingHost : Engine::Component,
-                       PMQGameEvent::IGameEventManager,
-                       PMQGameEvent::IGameEventAudioManager {
+struct RecordingHost : Engine::Component, PMQGameEvent::IGameEventManager, PMQGameEvent::IGameEventAudioManager {
     int GetCurrentLevel() override { return 7; }
     void TrackEvent(const std::string& name, const Json&) override { calls.push_back("track " + name); }
     void OnGetRewards(const PMQGameEvent::RewardAmounts& rewards) override {
@@ -17,7 +15,9 @@ struct RecordingHost : Engine::Component,
     void ShowLoadingPanel(const std::string& message) override { calls.push_back("busy " + message); }
     void HideLoadingPanel() override { calls.push_back("idle"); }
 
-    void PlaySound(const std::string& name, float volume) override { calls.push_back(fmt::format("{} {}", name, volume)); }
+    void PlaySound(const std::string& name, float volume) override {
+        calls.push_back(fmt::format("{} {}", name, volume));
+    }
     Engine::Handle<Engine::Object> PlaySoundLoop(const std::string& name, float) override {
         calls.push_back("loop " + name);
         return loop = Engine::Scene::Create(name);

@@ -106,7 +106,8 @@ TEST_F(GameEvents, AnUnreadableListNeitherStopsTheWakingNorReplacesAGoodOne) {
     EXPECT_FALSE(manager->Config());
 
     Arrive(eventList);
-    for (const std::string& text : {std::string("null"), std::string("[]"), std::string("1e999"), std::string(100000, '[')})
+    for (const std::string& text :
+         {std::string("null"), std::string("[]"), std::string("1e999"), std::string(100000, '[')})
         Arrive(text);
     EXPECT_THAT(event->heard, ElementsAre("fetch b a"));
     EXPECT_THAT(manager->Config()->events, SizeIs(8));

@@ -19,8 +19,16 @@ TEST_F(GameHost, GrantsWholeAmountsOfTheRewardsItKnows) {
         return std::array{GameData::GetGem(), GameData::GetHint(), GameData::GetFreeze(), GameData::GetMagnet(),
                           GameData::GetTimeBooster()};
     };
-    GameEventExtensions::OnGetRewards(
-        nullptr, {{"C", 150}, {"H", 2}, {"c", 10}, {"X", 5}, {"h", 9}, {"F", 1.9f}, {"M", 3}, {"E", 4}, {"E", -3}, {"ETime", 9}});
+    GameEventExtensions::OnGetRewards(nullptr, {{"C", 150},
+                                                {"H", 2},
+                                                {"c", 10},
+                                                {"X", 5},
+                                                {"h", 9},
+                                                {"F", 1.9f},
+                                                {"M", 3},
+                                                {"E", 4},
+                                                {"E", -3},
+                                                {"ETime", 9}});
     EXPECT_THAT(stock(), ElementsAre(160, 5 + 2, 5 + 1, 3 + 3, 3 + 4));
 
     GameEventExtensions::PlayAnimationClaim(nullptr, {{"C", INT_MAX}}, Vec3(0), false, 3, false);

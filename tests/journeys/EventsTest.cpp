@@ -7,7 +7,8 @@ TEST(TimedEvents, RewardsLeftByAQuitReachTheHomeCounterOnceWhateverTheListSays) 
     game.Set("diamond", 4000);
     game.Set("GameEventOwedRewards", R"({"1": [{"name": "C", "amount": 321}, {"name": "H", "amount": 2}], "2": 5})");
     game.Launch();
-    game.WaitUntil("the home screen", [](const View& view) { return view.screen == "Home" || view.CanTap("Loading/Accept"); });
+    game.WaitUntil("the home screen",
+                   [](const View& view) { return view.screen == "Home" || view.CanTap("Loading/Accept"); });
     if (game.See().screen != "Home") game.TapWhenReady("Loading/Accept");
     game.WaitForText("4321");
 

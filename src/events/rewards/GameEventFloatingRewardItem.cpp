@@ -37,8 +37,7 @@ void GameEventFloatingRewardItem::PlayAnimation() {
         Owner().SetPosition(showPosition);
     }
     SetAlpha(1);
-    Utitlities::SetAlpha(*loopIcon, 1);
-    Utitlities::SetAlpha(*doubleCollectIcon, 1);
+    for (Image& image : {loopIcon, doubleCollectIcon, glow}) Utitlities::SetAlpha(image, 1);
     Tweens::Scale(Owner(), restScale, growSeconds).Eased(Ease::OutBack).OnComplete([this] {
         Tweens::After(*this, holdSeconds, [this] { Rise(); });
     });
@@ -58,7 +57,7 @@ void GameEventFloatingRewardItem::Rise() {
 }
 
 void GameEventFloatingRewardItem::FadeOut() {
-    for (Image& image : {imageIcon, loopIcon, doubleCollectIcon})
+    for (Image& image : {imageIcon, loopIcon, doubleCollectIcon, glow})
         Tweens::Fade(image, 0, riseSeconds).Eased(Ease::InQuad);
     Tweens::Fade(*textQuantity, 0, riseSeconds).Eased(Ease::InQuad).OnComplete([this] { Finish(); });
 }

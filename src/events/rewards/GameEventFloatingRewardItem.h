@@ -12,6 +12,8 @@ public:
     virtual void PlayAnimation();
 
     Engine::Handle<Engine::Image> doubleCollectIcon;
+    /// Lifts the icon off a busy screen.
+    Engine::Handle<Engine::Image> glow;
     /// Runs once, when the icon has faded.
     Engine::Action OnAnimationComplete;
 

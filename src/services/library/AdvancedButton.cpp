@@ -39,7 +39,8 @@ void AdvancedButton::Tint() {
 }
 
 void AdvancedButton::Untint() {
-    for (std::size_t i = 0; i < originColors.size(); ++i) Tweens::Tint(tints[i], originColors[i], tintDuration).RealTime();
+    for (std::size_t i = 0; i < originColors.size(); ++i)
+        Tweens::Tint(tints[i], originColors[i], tintDuration).RealTime();
 }
 
 }  // namespace PemaroLibs::UIComponent

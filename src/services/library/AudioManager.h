@@ -7,7 +7,8 @@
 
 namespace PemaroLibs {
 
-/// Plays sounds of the folder Musics/ by name, on nine streams. It is silent in a scene that does not hold it.
+/// Plays sounds of the folder Musics/, which is a link to Sounds/, by name and on nine streams.
+/// It is silent in a scene that does not hold it.
 class AudioManager final : public SceneSingleton<AudioManager> {
 public:
     /// A sound is named after its file, without ".mp3"; the first file of a name wins.

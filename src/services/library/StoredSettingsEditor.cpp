@@ -16,9 +16,9 @@ std::string NameOf(StoredValueType type) {
 std::string TextOf(const Settings::Value& value, StoredValueType type) {
     const std::string otherType = "NO DATA!!!";
     switch (type) {
-    case STRING: return std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : otherType;
-    case INT: return std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : otherType;
-    case FLOAT: return std::holds_alternative<float>(value) ? FloatText(std::get<float>(value)) : otherType;
+        case STRING: return std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : otherType;
+        case INT: return std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value)) : otherType;
+        case FLOAT: return std::holds_alternative<float>(value) ? FloatText(std::get<float>(value)) : otherType;
     }
     return "DATA NOT FOUND!!!";
 }
@@ -26,7 +26,8 @@ std::string TextOf(const Settings::Value& value, StoredValueType type) {
 }  // namespace
 
 void StoredSettingsEditor::UpdateStoredValue() {
-    if (const auto value = Settings::Get(inputKey->Value())) inputCurrentValue->SetValue(TextOf(*value, currentValueType));
+    if (const auto value = Settings::Get(inputKey->Value()))
+        inputCurrentValue->SetValue(TextOf(*value, currentValueType));
 }
 
 void StoredSettingsEditor::OnEditValue() {
@@ -34,14 +35,14 @@ void StoredSettingsEditor::OnEditValue() {
     const std::string& text = inputValue->Value();
     if (text.empty()) return;
     switch (currentValueType) {
-    case STRING: Settings::SetString(key, text); break;
-    case INT:
-        if (const auto number = ParseInt(text, Parsing::Lenient)) Settings::SetInt(key, *number);
-        break;
-    case FLOAT:
-        if (const auto number = ParseFloat(text, Parsing::Lenient)) Settings::SetFloat(key, *number);
-        break;
-    default: return;
+        case STRING: Settings::SetString(key, text); break;
+        case INT:
+            if (const auto number = ParseInt(text, Parsing::Lenient)) Settings::SetInt(key, *number);
+            break;
+        case FLOAT:
+            if (const auto number = ParseFloat(text, Parsing::Lenient)) Settings::SetFloat(key, *number);
+            break;
+        default: return;
     }
     UpdateStoredValue();
 }

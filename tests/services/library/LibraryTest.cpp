@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(Library, NamesColumnsAndTurnsMatrices) {
-    const std::pair<int, const char*> columns[] = {{INT_MIN, ""}, {0, ""}, {26, "Z"}, {28, "AB"}, {52, "AZ"}, {703, "AAA"}};
+    const std::pair<int, const char*> columns[] = {{INT_MIN, ""}, {0, ""},    {26, "Z"},
+                                                   {28, "AB"},    {52, "AZ"}, {703, "AAA"}};
     for (const auto& [number, letters] : columns) EXPECT_EQ(Utilities::IntToLetters(number), letters);
 
     using Matrix = Utilities::Matrix<int>;
@@ -45,8 +46,9 @@ TEST_F(Library, WritesAndReadsLinks) {
     const auto opening = Device::LinkOpened().Subscribe([&](std::string address) { link = address; });
     Utilities::SendEmail("Help & hints", "u1", true);
     EXPECT_THAT(link, StartsWith("mailto:support@"));
-    EXPECT_THAT(ShareUtils::GetParametersFromUrl(link).value(),
-                ElementsAre(Pair("body", EndsWith("u1%0AAds%20Status%3A%20Disable")), Pair("subject", "Help%20%26%20hints")));
+    EXPECT_THAT(
+        ShareUtils::GetParametersFromUrl(link).value(),
+        ElementsAre(Pair("body", EndsWith("u1%0AAds%20Status%3A%20Disable")), Pair("subject", "Help%20%26%20hints")));
 
     EXPECT_THAT(ShareUtils::GetParametersFromUrl("app://join?a=1&b=2=3&a=4#c=5").value(),
                 ElementsAre(Pair("a", "4"), Pair("b", "2")));
@@ -89,8 +91,7 @@ TEST_F(Library, ARealWaitRepeatsWhileAGameTimerStands) {
 
 TEST_F(Library, TheStreamPlayerKeepsNineStreamsAndStopsANamesFirst) {
     using PemaroLibs::AudioManager;
-    // The game ships no folder Musics/ of its own.
-    const std::string music = "../Sounds/MusicBG1";
+    const std::string music = "MusicBG1";
     AudioManager::Init({music + ".mp3", "missing.mp3"});
     AudioManager::PlayEffect(music);
     Scene::Create("Audio").Add<AudioManager>();
@@ -135,7 +136,8 @@ TEST_F(Library, TheSoundManagerOverlapsAClipAndReusesItsSources) {
 }
 
 TEST_F(Library, AParticlePoolTakesBackOnlyWhatHasDiedOut) {
-    ParticlePooling pool(Template("Puff", [](Object& root) { root.Add<ParticleSystem>(std::vector<Emitter>{{.burst = 3}}); }));
+    ParticlePooling pool(
+        Template("Puff", [](Object& root) { root.Add<ParticleSystem>(std::vector<Emitter>{{.burst = 3}}); }));
     ParticleSystem& first = pool.Spawn();
     ParticleSystem& idle = pool.Spawn();
     EXPECT_NE(&first, &idle) << "nothing is taken back within a frame";
@@ -187,7 +189,7 @@ TEST_F(Library, TheSettingsEditorWorksUntilItRemovesItself) {
     Settings::SetInt("level", 4);
 
     const std::tuple<float, const char*, const char*, const char*> cases[] = {
-        {1, "abc", "INT", "4"},         {1.9f, "12", "INT", "12"},       {2, "", "FLOAT", "NO DATA!!!"},
+        {1, "abc", "INT", "4"},     {1.9f, "12", "INT", "12"},     {2, "", "FLOAT", "NO DATA!!!"},
         {2, "0.5", "FLOAT", "0.5"}, {0, "high", "STRING", "high"}, {3, "1", "3", "DATA NOT FOUND!!!"}};
     for (const auto& [slider, typed, type, shown] : cases) {
         editor->_slider->SetValue(slider);
