@@ -12,6 +12,8 @@ public:
     Engine::Handle<GameEventPopup> Show(Engine::Handle<GameEvent> gameEvent, const std::string& popupPath);
     Engine::Handle<GameEventPopup> Show(Engine::Handle<GameEvent> gameEvent, const Engine::Template& refPopup);
     void Hide();
+    /// Whether the scene has a manager with an open popup.
+    static bool IsPopupOpen() { return I() && I()->currentGameEventPopup; }
 
     Engine::Event<> ShowGameEventPopup;
     /// Also when no popup was open.

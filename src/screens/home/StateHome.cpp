@@ -2,6 +2,7 @@
 
 #include "engine/system/Device.h"
 #include "events/GameEventManager.h"
+#include "events/GameEventPopupManager.h"
 #include "level/board/GameManager.h"
 #include "level/data/GameData.h"
 #include "level/hud/ClockController.h"
@@ -73,6 +74,7 @@ void StateHome::OnExit(bool) {
 }
 
 void StateHome::OnKeyBack() {
+    if (PMQGameEvent::GameEventPopupManager::IsPopupOpen()) return;
     if (!StateManager::I().IsBusy()) Device::MoveToBackground();
 }
 
