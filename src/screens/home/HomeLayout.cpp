@@ -73,7 +73,7 @@ void LayOutTop(StateHome& home, Widget panel) {
 
     const Widget chests = panel.Row(36).Pinned(Align::Top, 0, -270);
     home.LevelChest = Chest(chests, "LevelChest", "Level Chest", Orange, &StateHome::OnLevelChestClicked);
-    home.StarChest = Chest(chests, "StarChest", "Star Chest", Gold, &StateHome::OnStarChestClicked);
+    home.StarChest = Chest(chests, "StarChest", "Star Chest", Blue, &StateHome::OnStarChestClicked);
 }
 
 void LayOutOffers(StateHome& home, Widget column) {

@@ -18,6 +18,6 @@ void LayOutRating(Object& root) {
     const Widget stars = popup.Well(760, 180).Row(10);
     for (const float size : {112.0f, 130.0f, 156.0f, 130.0f, 112.0f}) stars.Picture("Icons/Star", size);
 
-    popup.Paragraph("If you enjoy Oaken Drift, a rating in the store helps us a lot!");
+    popup.Paragraph("Enjoying Oaken Drift?\nYour rating helps us grow!");
     popup.Button("Rate", Green, &StateRating::OnRateClicked);
 }
