@@ -107,7 +107,8 @@ TEST(Home, AChestIsPaidExactlyOnceHoweverItsPopupEnds) {
 
 TEST(Home, ARemoteRepairMovesOnlyItsOwnPlayerAndOnlyOnce) {
     const std::pair<std::string, int> orders[] = {
-        {", +12 ,fixA", 12}, {"someone,12,fixA", 7}, {",-1,fixA", 7}, {",twelve,fixA", 7}, {",12,fixA,", 7}, {",12,done", 7},
+        {", +12 ,fixA", 12}, {"someone,12,fixA", 7}, {",-1,fixA", 7},
+        {",twelve,fixA", 7}, {",12,fixA,", 7},       {",12,done", 7},
     };
     for (const auto& [order, level] : orders) {
         SCOPED_TRACE(order);
@@ -137,7 +138,8 @@ TEST(Home, TheBackKeyLeavesTheAppButNotFromAPopup) {
 }
 
 TEST(BoosterSelection, EachBoosterUnlocksAtItsLevel) {
-    const std::tuple<int, bool, bool> levels[] = {{13, false, false}, {14, true, false}, {18, true, false}, {19, true, true}};
+    const std::tuple<int, bool, bool> levels[] = {
+        {13, false, false}, {14, true, false}, {18, true, false}, {19, true, true}};
     for (const auto& [level, magnet, time] : levels) {
         SCOPED_TRACE(level);
         Journey game;
@@ -231,11 +233,14 @@ TEST(Settings, SwitchesAreStoredAndLinksLeaveTheGame) {
     ArriveHome(game);
     game.Tap("Home/Setting");
     game.TapWhenReady("Setting/Sound");
-    for (const char* button : {"Setting/Vibrate", "Setting/Vibrate", "Setting/MailUs", "Setting/Rating"}) game.Tap(button);
+    for (const char* button : {"Setting/Vibrate", "Setting/Vibrate", "Setting/MailUs", "Setting/Rating"})
+        game.Tap(button);
 
-    const auto mail = AllOf(StartsWith("mailto:support@oakendrift.example?subject=Oaken%20Drift%20-%20Feedback&body=%0A"),
-                            HasSubstr("Language%3A%20English%0A"), HasSubstr("Ads%20Status%3A%20Enable"), Not(HasSubstr("+")));
-    EXPECT_THAT(game.Heard().links, ElementsAre(mail, StartsWith("https://store.oakendrift.example/store/apps/details?id=")));
+    const auto mail =
+        AllOf(StartsWith("mailto:support@oakendrift.example?subject=Oaken%20Drift%20-%20Feedback&body=%0A"),
+              HasSubstr("Language%3A%20English%0A"), HasSubstr("Ads%20Status%3A%20Enable"), Not(HasSubstr("+")));
+    EXPECT_THAT(game.Heard().links,
+                ElementsAre(mail, StartsWith("https://store.oakendrift.example/store/apps/details?id=")));
     game.Kill();
     EXPECT_EQ(game.Get("sound"), 0);
     EXPECT_EQ(game.Get("vibrate"), 1);
