@@ -4,6 +4,7 @@
 #include "screens/common/LightEffect.h"
 #include "screens/home/HomeChest.h"
 #include "screens/home/StateHome.h"
+#include "services/purchases/IAPButton.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -97,8 +98,9 @@ void LayOutOffers(StateHome& home, Widget column) {
 }
 
 void LayOutExtras(StateHome& home, Widget column) {
-    home.ButtonNoAds = Medallion(column, "NoAds", "Icons/NoAds", "No Ads", Blue, &StateHome::OnNoAdsClicked)
-                           .Calling(&StateHome::OnClickRemoveAdHome);
+    const Widget noAds = Medallion(column, "NoAds", "Icons/NoAds", "No Ads", Blue, &StateHome::OnNoAdsClicked)
+                             .Calling(&StateHome::OnClickRemoveAdHome);
+    home.ButtonNoAds = PemaroLibs::IAPButton::Bind(noAds, Products::RemoveAdsOnly, &StateHome::OnNoAdsBought);
 
     const Widget offerwall = column.Column(22);
     Medallion(offerwall, "OW", "Icons/Offerwall", "Free Coins", Green, &StateHome::OnOWClicked);

@@ -32,10 +32,12 @@ void LayOutPoster(EventOfferResourceChanger& season, Widget panel) {
     const Widget poster = panel.Picture("Offers/MidnightPoster").At(0, 20);
     season._foreground = poster;
     poster.Rays(560).At(0, 100);
-    poster.Picture("Items/Bundle2", 460).At(0, 90);
+    poster.Picture("Icons/Hint", 220).At(-170, 190).Rotated(20);
+    poster.Picture("Icons/Freeze", 210).At(180, 190).Rotated(-12);
+    poster.Picture("Items/Coins5", 420).At(0, 66);
     LightEffect::Scatter(poster.Group().At(0, 110), 6, 230);
     season.posterTitle = poster.Ribbon("Holiday Sale", Red, 860).At(0, 540).Caption();
-    Tag(poster, "BEST\nDEAL").At(-340, 290).Rotated(14);
+    Tag(poster, "BEST\nDEAL").At(-370, 340).Rotated(14);
     GoodsRow(poster.Well(740, 220).At(0, -272), Bundles::Holiday, 160);
     season._gButtons[0] =
         BuyButton(panel, "BuyPack1", Products::EventOffer01, &StateEventOffer::OnBuyPack1).At(0, -537);
@@ -76,12 +78,12 @@ void LayOutChristmas(StateEventOffer& offer, EventOfferResourceChanger& season, 
         ChristmasPack(panel, Blue, "Christmas Gift", "Icons/GiftChristmas", Bundles::Christmas1).At(0, 232);
     const Widget firstButton = Sell(first, "BuyPack2", Products::EventOffer02, &StateEventOffer::OnBuyPack2);
     offer.discoutText = firstButton.Caption();
-    offer.RtBadgeBasic = Tag(first, "STEP\n1").At(-420, 200);
+    offer.RtBadgeBasic = Tag(first, "STEP\n1").At(-410, 200);
 
-    const Widget second = ChristmasPack(panel, Red, "Santa's Treasure", "Items/Bundle3", Bundles::Christmas2);
+    const Widget second = ChristmasPack(panel, Red, "Santa's Treasure", "Items/ToyBoxOpen", Bundles::Christmas2);
     second.Part("Contents").Amount("Items/ToyBoxOpen", "Toys", 122);
     const Widget secondButton = Sell(second, "BuyPack3", Products::EventOffer03, &StateEventOffer::OnBuyPack3);
-    offer.RtBadgeSanta = Tag(second, "NEW\nTOYS").At(-420, 200);
+    offer.RtBadgeSanta = Tag(second, "NEW\nTOYS").At(-410, 200);
     season._packs = {first, second};
     season._gButtons[1] = firstButton;
     season._gButtons[2] = secondButton;

@@ -21,7 +21,7 @@ void LayOut(BoosterShop& shop, std::string title, const char* picture, Hue hue, 
     showcase.Picture(picture, 210).At(190, -50).Rotated(-16);
     showcase.Picture(picture, 330).At(0, 20);
     LightEffect::Scatter(showcase, 5, 190);
-    showcase.Label(fmt::format("x{}", shop.terms.quantity), 120).Outlined(hue.dark).At(0, -165);
+    showcase.Label(fmt::format("x{}", shop.terms.quantity), 110).Outlined(hue.dark).At(0, -158);
 
     popup.Paragraph(std::move(description));
     popup.Button(std::to_string(shop.terms.price), Green, &BoosterShop::OnBuyClicked)

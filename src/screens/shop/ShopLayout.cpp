@@ -35,7 +35,7 @@ constexpr Article master      {"Master",          "Master Bundle",    "Items/Che
 constexpr Article super       {"Super",           "Super Bundle",     "Items/Bundle2",    Orange, Products::SuperBundle,      &StateShop::OnBoughtSuper};
 constexpr Article mega        {"Mega",            "Mega Bundle",      "Items/Chest4Open", Blue,   Products::MegaBundle,       &StateShop::OnBoughtMega};
 constexpr Article giant       {"Giant",           "Giant Bundle",     "Items/Bundle3",    Purple, Products::GiantBundle,      &StateShop::OnBoughtGiant};
-constexpr Article legend      {"Legend",          "Legendary Bundle", "Items/Chest6Open", Gold,   Products::LegendBundle,     &StateShop::OnBoughtLegendary};
+constexpr Article legend      {"Legend",          "Legend Bundle", "Items/Chest6Open", Gold,   Products::LegendBundle,     &StateShop::OnBoughtLegendary};
 constexpr Article packs[] = {
     {"Pack1", "", "Items/Coins1", Gold, Products::CoinPack1, &StateShop::OnBoughtPack01},
     {"Pack2", "", "Items/Coins2", Gold, Products::CoinPack2, &StateShop::OnBoughtPack02},
@@ -61,7 +61,7 @@ Widget BundleCard(Widget list, const Article& article) {
     showcase.Picture(article.picture, article.picture == std::string_view(noAds.picture) ? 230 : 290);
 
     card.Plate(670, 176, Cream).Named("Contents").At(140, 58);
-    card.Label(article.title, 50).Outlined(article.hue.dark).Aligned(Align::Left).Sized(370, 70).At(-6, -94);
+    card.Label(article.title, 50).Outlined(article.hue.dark).Aligned(Align::Left).Sized(356, 70).At(-8, -94);
     PriceButton(card, article).Sized(284, 122).At(333, -98);
     return card;
 }
@@ -114,10 +114,10 @@ void LayOutPacks(StateShop& shop, Widget list) {
     for (std::size_t i = 0; i < std::size(packs); ++i) {
         const Widget tile = grid.Card((rowWidth - spacing * (columns - 1)) / columns, 380);
         tile.Picture("Effects/Glow", 300).Tinted(packs[i].hue.main).At(0, 70);
-        tile.Picture(packs[i].picture, 220).At(0, 78);
+        tile.Picture(packs[i].picture, 200).At(0, 82);
         auto& pack = tile->Add<ShopPack>();
-        pack.Coin = tile.Label("", 62).Tinted(Gold.main).At(0, -16);
-        PriceButton(tile, packs[i]).Sized(272, 114).At(0, -110);
+        pack.Coin = tile.Label("", 58).At(0, -20);
+        PriceButton(tile, packs[i]).Sized(272, 114).At(0, -114);
         shop.Packs[i] = pack;
         if (i >= columns) shop.DisableOnEnterObjects.push_back(tile);
     }
@@ -170,7 +170,7 @@ void LayOutShop(Object& root) {
     auto& shop = root.Add<StateShop>();
     StateManager::I().StateShop = shop;
     const Widget panel = shop.LayOutScreen(Layer::Popup);
-    shop.background = Widget(root).Backdrop("Scenes/Shop").Tinted(Color::Hex(0x8C9BD0)).Behind();
+    shop.background = Widget(root).Backdrop("Scenes/Shop").Tinted(Color::Hex(0x5A64A0)).Behind();
 
     // The rows slide in under the awning's scallops.
     constexpr float tuck = 90;
