@@ -155,6 +155,15 @@ void LayOutFreeCoins(StateShop& shop, Widget list) {
     shop.VideoCoinCount = video.Badge("").Pinned(Align::TopRight, -12, -10);
 }
 
+void LayOutFooter(StateShop& shop, Widget list) {
+    const Widget footer = list.Group("Footer").Sized(560, 130);
+    footer.Button("More offers", Blue, &StateShop::OnMoreClicked).Named("More").WithIcon("Glyphs/Plus").Stretched();
+    // These hang below the first page, where only a tall screen has room to show them.
+    footer.Picture("Items/Mascot", 400).At(190, -350);
+    footer.Picture("Items/Coins6", 340).At(-190, -375);
+    shop.ButtonMoreOffers = footer;
+}
+
 void LayOutHeader(StateShop& shop, Widget panel) {
     panel.Picture("Scenes/Awning").Pivoted(Align::Bottom).Pinned(Align::Top, 0, -headerHeight).Solid();
     panel.Card(330, 130, Teal).Pinned(Align::Top, 40, -96).Label("Shop", 88).Outlined(Teal.dark).At(0, 6);
@@ -180,9 +189,6 @@ void LayOutShop(Object& root) {
     LayOutBundles(shop, list);
     LayOutPacks(shop, list);
     LayOutFreeCoins(shop, list);
-    shop.ButtonMoreOffers = list.Button("More offers", Blue, &StateShop::OnMoreClicked)
-                                .Named("More")
-                                .WithIcon("Glyphs/Plus")
-                                .Sized(560, 130);
+    LayOutFooter(shop, list);
     LayOutHeader(shop, panel);
 }
