@@ -66,7 +66,7 @@ void MissionPassMission::DoMission(MissionType type, std::string_view itemName, 
 
 MissionPassReward::MissionPassReward(const Json& rewards) {
     for (const Json& element : rewards) {
-        const std::string text = JsonRead::AsString(element).value_or("");
+        const std::string text = JsonRead::AsString(element).value_or(std::string());
         const std::string abbreviation = text.substr(0, text.find(','));
         const auto type = MissionPassRewardTypeManager::GetRewardType(abbreviation);
         _rewards.push_back({type.value_or(RewardType{"", abbreviation}), AmountOf(text)});
