@@ -9,10 +9,10 @@ constexpr char service[] = "identity";
 
 }  // namespace
 
-Task<IdentityToken> IdentityAccounts::SignIn(const std::string& name, const std::string& password) {
+Task<AccessToken> IdentityAccounts::SignIn(const std::string& name, const std::string& password) {
     return link.Send(service, "identity/sign-in", {{"name", name}, {"password", password}})
         .Then([](const Json& answer) {
-            return IdentityToken{answer.at("token"), answer.at("userId")};
+            return AccessToken{answer.at("token"), answer.at("userId")};
         });
 }
 
