@@ -4,6 +4,7 @@
 #include "platform/sandbox/ConsentSandbox.h"
 #include "platform/sandbox/CrashReportSandbox.h"
 #include "platform/sandbox/GamesSandbox.h"
+#include "platform/sandbox/IdentitySandbox.h"
 #include "platform/sandbox/PushSandbox.h"
 #include "platform/sandbox/StoreSandbox.h"
 
@@ -16,6 +17,7 @@ struct Sandboxes {
     ConsentSandbox consent;
     CrashReportSandbox crashReports;
     GamesSandbox games;
+    IdentitySandbox identity;
     PushSandbox push;
     StoreSandbox store;
 };
