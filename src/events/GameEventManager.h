@@ -14,7 +14,7 @@ class GameEventManager : public Engine::Component {
 public:
     /// The one that woke last; empty once it is gone.
     static Engine::Handle<GameEventManager> I() { return instance; }
-    static inline HostSlot<IGameEventManager> Delegate;
+    static inline Engine::HostSlot<IGameEventManager> Delegate;
 
     /// The remote values are in: fetches now, or as soon as a manager wakes.
     static void FetchConfig();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/hosts/HostSlot.h"
+#include "engine/core/HostSlot.h"
 #include "matchpass/MissionPassInterfaces.h"
 
 namespace MetaLayer::MissionPass {
@@ -18,7 +18,7 @@ protected:
     }
 
     using I = Interface;
-    static inline PMQGameEvent::HostSlot<Interface> host;
+    static inline Engine::HostSlot<Interface> host;
 };
 
 struct MissionPassGameEventManager : Facade<IMissionPassGameEvent> {

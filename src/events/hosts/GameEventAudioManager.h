@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/HostSlot.h"
 #include "engine/scene/Object.h"
-#include "events/hosts/HostSlot.h"
 
 namespace PMQGameEvent {
 
@@ -64,7 +64,7 @@ public:
                                                            Engine::Object& owner, bool isRunTime);
 
 private:
-    static inline HostSlot<IGameEventAudioManager> host;
+    static inline Engine::HostSlot<IGameEventAudioManager> host;
 
     GameEventAudioList miniGameAudioList;
     std::map<std::string, Engine::Handle<Engine::Object>> loopSounds;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/HostSlot.h"
 #include "engine/ui/Text.h"
-#include "events/hosts/HostSlot.h"
 
 namespace PMQGameEvent {
 
@@ -38,7 +38,7 @@ public:
                                                          bool isRunTime);
 
 private:
-    static inline HostSlot<IGameEventIAPManager> host;
+    static inline Engine::HostSlot<IGameEventIAPManager> host;
     static inline std::vector<Engine::Handle<GameEventIAPButton>> waitingButtons;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/HostSlot.h"
 #include "engine/scene/Object.h"
-#include "events/hosts/HostSlot.h"
 
 namespace PMQGameEvent {
 
@@ -35,7 +35,7 @@ public:
                                                              Engine::Object& owner, bool isRunTime);
 
 private:
-    static inline HostSlot<IGameEventVibrateManager> host;
+    static inline Engine::HostSlot<IGameEventVibrateManager> host;
 };
 
 }  // namespace PMQGameEvent

@@ -107,7 +107,8 @@ Routine LoginManager::CoSignInWithAnonymous() {
 
 void LoginManager::SignInWithOtherProvider(SignInType type, const Platform::Credential& credential,
                                            const std::string& userProviderId, Action onAuthenticated) {
-    runningSignIn = StartRoutine(CoSignInWithOtherProvider(type, credential, userProviderId, std::move(onAuthenticated)));
+    runningSignIn =
+        StartRoutine(CoSignInWithOtherProvider(type, credential, userProviderId, std::move(onAuthenticated)));
 }
 
 Routine LoginManager::CoSignInWithOtherProvider(SignInType type, Platform::Credential credential,

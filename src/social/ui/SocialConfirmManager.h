@@ -1,17 +1,40 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 
 namespace SocialServices::Demo::Advance {
 
-/// Shows the social layer's questions below its own object.
-class SocialConfirmManager : public Engine::Component {
+class SocialConfirmNode;
+
+/// Shows the social layer's questions below its own object, one at a time. The popup around it is the game's.
+class SocialConfirmManager final : public Engine::Component {
 public:
     /// The host is told true before a dialog shows, and false once it is answered.
-    void Setup(std::function<void(bool)> host) { showHost = std::move(host); }
+    void Setup(std::function<void(bool)> showPopUpAction);
+
+    /// Shows a copy of a template that has a SocialConfirmNode; set the actions right after. Throws before Setup.
+    static void Show(const Engine::Template& ConfirmNode);
+    static void SetBodyText(std::string bodyStr);
+
+    void OnCloseButtonEvent() { AnswerWith(CloseAction); }
+    void OnNoButtonEvent() { AnswerWith(NoAction); }
+    void OnYesButtonEvent() { AnswerWith(YesAction); }
+    void DismissPopup();
+
+    // The dialog is dismissed and these are emptied after one has run, so it has to show any next dialog later.
+    static inline Engine::Action CloseAction;
+    static inline Engine::Action YesAction;
+    static inline Engine::Action NoAction;
 
 private:
-    std::function<void(bool)> showHost;
+    void Awake() override { instance = *this; }
+    void AnswerWith(Engine::Action action);
+    void ShowHost(bool shown) const;
+
+    static inline Engine::Handle<SocialConfirmManager> instance;
+
+    Engine::Handle<SocialConfirmNode> CurrentNode;
+    std::function<void(bool)> ShowPopUpAction;
 };
 
 }  // namespace SocialServices::Demo::Advance

@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 
-namespace PMQGameEvent {
+namespace Engine {
 
 /// Refers to whoever implements an interface. A component leaves the slot by itself when it is destroyed; any other
 /// object must be taken out in time. Using an empty slot throws.
@@ -11,7 +11,7 @@ class HostSlot {
 public:
     HostSlot() = default;
     HostSlot(Interface* host) : host(host) {
-        if (const auto* entity = dynamic_cast<const Engine::Entity*>(host)) {
+        if (const auto* entity = dynamic_cast<const Entity*>(host)) {
             id = entity->Id();
             isEntity = true;
         }
@@ -20,14 +20,14 @@ public:
     Interface* Get() const { return !isEntity || id.IsAlive() ? host : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     Interface* operator->() const {
-        if (!Get()) Engine::ThrowEmptyHandle(typeid(HostSlot));
+        if (!Get()) ThrowEmptyHandle(typeid(HostSlot));
         return host;
     }
 
 private:
     Interface* host = nullptr;
-    Engine::EntityId id;
+    EntityId id;
     bool isEntity = false;
 };
 
-}  // namespace PMQGameEvent
+}  // namespace Engine

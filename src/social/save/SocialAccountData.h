@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "common/Json.h"
+#include "engine/core/HostSlot.h"
+
+namespace SocialServices::Demo::Advance {
+
+/// What a game's progress consists of. `serverData` is the map that the user document holds as its cloud copy.
+class ISocialAccountData {
+public:
+    /// Before another account's copy is pulled.
+    virtual void DeleteDeviceData() = 0;
+    virtual void DeleteDeviceDataForAccountDeletion() = 0;
+    virtual void PullPlayerDataFromServer(const Json& serverData) = 0;
+    /// None: nothing is to be pushed.
+    virtual std::optional<Json> PlayerDataToPushToServer() = 0;
+    /// Compares the two, and has SocialAccountData push or pull.
+    virtual void SyncDataWithServerData(const Json& serverData) = 0;
+
+protected:
+    virtual ~ISocialAccountData() = default;
+};
+
+/// The cloud save. It works from the user document as it was loaded last, and does nothing without one, while the
+/// social layer is off, or while a switch to the signed-in account is pending.
+struct SocialAccountData {
+    /// These two push when the account has no cloud copy.
+    static void SyncDataWithServerData();
+    static void PullPlayerDataFromServer();
+    static void PushPlayerDataToServer();
+
+    static void DeleteDeviceData();
+    static void DeleteDeviceDataForAccountDeletion();
+
+    static inline Engine::HostSlot<ISocialAccountData> Delegate;
+};
+
+}  // namespace SocialServices::Demo::Advance
