@@ -2,6 +2,6 @@
 
 namespace AFramework::Ads {
 
-enum class AdsType { Banner, Interstitial, RewardedVideo };
+enum class AdsType { Banner, Interstitial, RewardedVideo, NUM };
 
 }  // namespace AFramework::Ads

@@ -1,0 +1,173 @@
+#include "services/ads/OfferwallManager.h"
+
+#include "engine/Engine.h"
+#include "engine/resources/Assets.h"
+#include "platform/ads/OfferwallService.h"
+#include "screens/chests/PendingReward.h"
+
+using namespace Engine;
+using Platform::OfferwallService;
+
+namespace {
+
+constexpr char videoPlacementName[] = "video_unit";
+constexpr float checkSeconds = 6;
+constexpr float spendPatienceSeconds = 10;
+/// The amount of a spend whose outcome is not known. It is on the disk before the service hears of the spend.
+constexpr char spendingKey[] = "OfferwallSpending";
+
+OfferwallService& Service() {
+    return *OfferwallService::Installed();
+}
+
+auto Logging(const char* what) {
+    return [what](const std::string& detail, auto...) { Log::Info("OfferwallManager - {}: {}", what, detail); };
+}
+
+}  // namespace
+
+void OfferwallManager::Init() {
+    const bool wasEnabled = std::exchange(sdkEnable, true);
+    if (wasEnabled || !OfferwallService::Installed()) return;
+    InitSDK();
+    Listen(Service().onConnectSuccess, [this] { OnConnected(); });
+    Listen(Service().onConnectFailure, [this] { isInitalizing = false; });
+    ListenToContent();
+    ListenToCurrency();
+}
+
+void OfferwallManager::InitSDK() {
+    if (!OfferwallService::Installed()) return;
+    isInitalizing = true;
+    Service().Connect(Assets::SettingText("offerwall.sdkKey"));
+}
+
+void OfferwallManager::Update() {
+    currentTime += Time::Delta();
+    if (currentTime < checkSeconds) return;
+    currentTime = 0;
+    if (!sdkEnable || !OfferwallService::Installed()) return;
+    if (!Service().IsConnected() && !isInitalizing) {
+        Log::Info("OfferwallManager -InitSDK ");
+        InitSDK();
+    }
+    if (videoRequestFailed) RequestVideo();
+}
+
+void OfferwallManager::OnConnected() {
+    if (!std::exchange(hasPlacements, true)) RequestVideo();
+    isInitalizing = false;
+}
+
+// ---- Content
+
+void OfferwallManager::ListenToContent() {
+    Listen(Service().onRequestSuccess, std::bind_front(&OfferwallManager::OnRequestSuccess, this));
+    Listen(Service().onRequestFailure, std::bind_front(&OfferwallManager::OnRequestFailure, this));
+    Listen(Service().onContentReady, Logging("content ready"));
+    Listen(Service().onContentShow, Logging("content shown"));
+    Listen(Service().onContentDismiss, std::bind_front(&OfferwallManager::OnContentDismiss, this));
+    Listen(Service().onClick, Logging("click"));
+
+    const auto grantNothing = [](const std::string& requestId) {
+        Log::Info("OfferwallManager - action request: {}", requestId);
+        Service().CompleteAction(requestId);
+    };
+    Listen(Service().onPurchaseRequest, grantNothing);
+    Listen(Service().onRewardRequest, grantNothing);
+}
+
+void OfferwallManager::ShowOfferwall() {
+    if (hasPlacements) Service().RequestContent(offerwallPlacementName);
+}
+
+void OfferwallManager::ShowVideo() {
+    if (hasPlacements && Service().IsContentAvailable(videoPlacementName) && Service().IsContentReady(videoPlacementName))
+        Service().ShowContent(videoPlacementName);
+}
+
+void OfferwallManager::RequestVideo() {
+    videoRequestFailed = false;
+    Service().RequestContent(videoPlacementName);
+}
+
+void OfferwallManager::OnRequestSuccess(const std::string& placement) {
+    if (!Service().IsContentAvailable(placement)) return Log::Info("OfferwallManager - no content for {}", placement);
+    if (placement == videoPlacementName) {
+        contentIsReadyForPlacement = true;
+    } else if (placement == offerwallPlacementName) {
+        onOWShow.Raise();
+        Service().ShowContent(placement);
+    }
+}
+
+void OfferwallManager::OnRequestFailure(const std::string& placement, const std::string& error) {
+    Log::Error("OfferwallManager - request for {} failed: {}", placement, error);
+    if (placement == videoPlacementName) videoRequestFailed = true;
+    if (placement == offerwallPlacementName) onOWShowFailed.Raise();
+}
+
+void OfferwallManager::OnContentDismiss(const std::string& placement) {
+    contentIsReadyForPlacement = false;
+    if (placement == videoPlacementName) RequestVideo();
+    if (placement == videoPlacementName || placement == offerwallPlacementName) onOWDismissed.Raise();
+}
+
+// ---- Currency
+
+void OfferwallManager::ListenToCurrency() {
+    Listen(Service().onAwarded, Logging("awarded"));
+    Listen(Service().onAwardFailure, Logging("award failed"));
+    Listen(Service().onSpent, [this](const std::string& currency, int balance) {
+        Log::Info("OfferwallManager - spent; {} left: {}", currency, balance);
+        OnSpent();
+    });
+    Listen(Service().onSpendFailure, [this](const std::string& error) {
+        Settings::Delete(spendingKey);
+        OnSpendFailure(error);
+    });
+    Listen(Service().onBalance, [this](const std::string& currency, int balance) {
+        Log::Info("OfferwallManager - balance of {}: {}", currency, balance);
+        OnBalance(balance);
+    });
+    Listen(Service().onBalanceFailure, Logging("balance failed"));
+    Listen(Service().onEarned, Logging("earned"));
+}
+
+void OfferwallManager::CheckNewBalance() {
+    if (hasPlacements) Service().RequestBalance();
+}
+
+void OfferwallManager::OnBalance(int balance) {
+    if (spendTimeOut.IsActive()) return;
+    // Only a spend lowers the balance, so one whose answer never came did go through.
+    if (balance < Settings::GetInt(spendingKey)) return OnSpent();
+    if (balance <= 0) return;
+    currencyToSpend = balance;
+    onOWRewardAwardReady.Raise();
+}
+
+void OfferwallManager::SpendAllBalance() {
+    if (currencyToSpend <= 0 || spendTimeOut.IsActive()) return;
+    Settings::SetInt(spendingKey, currencyToSpend);
+    Settings::AfterCommit([amount = currencyToSpend] {
+        if (OfferwallService::Installed()) Service().Spend(amount);
+    });
+    spendTimeOut = Tweens::After(*this, spendPatienceSeconds, [this] { OnSpendFailure("no answer"); });
+    onOWRewardAwardProcessing.Raise();
+}
+
+void OfferwallManager::OnSpent() {
+    const int amount = Settings::GetInt(spendingKey);
+    if (amount <= 0) return;
+    spendTimeOut.Kill();
+    Settings::Delete(spendingKey);
+    PendingReward::Offerwall.Add({.coins = amount});
+    onOWRewardAwarded.Raise(amount);
+}
+
+void OfferwallManager::OnSpendFailure(const std::string& error) {
+    Log::Error("OfferwallManager - spend failed: {}", error);
+    spendTimeOut.Kill();
+    onOWRewardAwardFailed.Raise();
+}
