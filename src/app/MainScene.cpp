@@ -28,6 +28,7 @@
 #include "screens/stars/StateStarMultiple.h"
 #include "services/GameServicesMgr.h"
 #include "services/PolicyController.h"
+#include "services/ads/AdsManager.h"
 #include "services/purchases/IAPManager.h"
 
 // One line for each part of the scene. They wake in this order.
@@ -65,6 +66,7 @@ void BuildMainScene() {
     states.AddPopup("StateConfirmPopup", LayOutConfirmPopup);
     states.AddPopup("StateGameEventSystem", LayOutGameEventSystem);
 
+    BuildAds();
     Engine::Scene::Create("GameServices").Add<GameServicesMgr>();
     LayOutPolicy(Engine::Scene::Create("Policy"));
 

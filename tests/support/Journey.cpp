@@ -138,11 +138,14 @@ void Journey::TapWhenReady(const std::string& button) {
 }
 
 View Journey::WaitUntil(const std::string& what, const std::function<bool(const View&)>& holds, double seconds) {
+    bool sawFinishedAd = false;
     for (double waited = 0;; waited += glanceSeconds) {
         View view = See();
         if (holds(view)) return view;
         if (waited >= seconds)
             Fail(fmt::format("Waited {} s for {}, on {}", seconds, what, testing::PrintToString(view)));
+        // A caller that waits for the close button itself needs two glances to see it at rest.
+        if (std::exchange(sawFinishedAd, view.HasFinishedAd()) && sawFinishedAd) Tap("Sandbox/Close");
         Wait(glanceSeconds);
     }
 }

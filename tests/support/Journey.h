@@ -24,6 +24,8 @@ struct View {
     bool HasText(std::string_view text) const;
     bool HasTextWith(std::string_view part) const;
     bool HasPopup(std::string_view name) const;
+    /// A full-screen ad has played to its end and waits for "Sandbox/Close".
+    bool HasFinishedAd() const { return HasText("Advertisement") && CanTap("Sandbox/Close"); }
     bool HasButton(std::string_view name) const;
     /// In reach and enabled.
     bool CanTap(std::string_view name) const;
@@ -108,7 +110,7 @@ public:
     void Type(const std::string& text) { Do({"type", text}); }
 
     void Wait(double seconds) { Do({"wait", seconds}); }
-    /// `what` goes into the complaint when the time runs out.
+    /// `what` goes into the complaint when the time runs out. An ad that is in the way is watched and closed.
     View WaitUntil(const std::string& what, const std::function<bool(const View&)>& holds, double seconds = patience);
     View WaitForScreen(const std::string& name, double seconds = patience);
     View WaitForPopup(const std::string& name, double seconds = patience);

@@ -9,7 +9,7 @@ Metrics current;
 
 Metrics Metrics::OfSize(glm::ivec2 size) {
     const Metrics usual;
-    return {.size = size, .dpi = usual.dpi * float(size.x) / float(usual.size.x)};
+    return {.size = size, .dpi = usual.dpi * glm::length(Vec2(size)) / glm::length(Vec2(usual.size))};
 }
 
 Vec2 Size() {
@@ -23,6 +23,11 @@ Box SafeArea() {
 
 float Dpi() {
     return current.dpi;
+}
+
+float UnitsPerDip() {
+    constexpr float baselineDpi = 160;
+    return Dpi() / baselineDpi / CanvasScale();
 }
 
 bool IsTablet() {

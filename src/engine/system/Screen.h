@@ -12,15 +12,18 @@ struct Metrics {
     glm::ivec2 size{540, 960};
     /// What a notch or rounded corners take, in pixels.
     Insets unsafe;
-    float dpi = 160;
+    /// A phone of 6.4 inches.
+    float dpi = 172;
 
-    /// The same phone at another resolution.
+    /// A phone with the same diagonal at another resolution.
     static Metrics OfSize(glm::ivec2 size);
 };
 
 Vec2 Size();
 Box SafeArea();
 float Dpi();
+/// Canvas units in a density-independent pixel, which is a 160th of an inch.
+float UnitsPerDip();
 /// At least 800 pixels long, and 6.5 inches from corner to corner.
 bool IsTablet();
 

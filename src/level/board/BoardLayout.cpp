@@ -3,6 +3,7 @@
 #include "engine/system/Screen.h"
 #include "level/board/GameManager.h"
 #include "level/packs/ObjectLoader.h"
+#include "services/ads/BannerCalculator.h"
 #include "theme/props/Effects.h"
 #include "theme/props/Props.h"
 
@@ -119,10 +120,13 @@ BoardPlan BoardPlan::ForScreen() {
     // A tablet has a taller banner at the bottom, but room for the boosters beside the holder.
     const bool isWide = safe.max.x >= roomBesideHolder;
 
+    constexpr float roomForBanner = 130;
+    const float bottom = safe.min.y + std::max(BannerCalculator::StripHeight() - roomForBanner, 0.0f);
+
     BoardPlan plan;
     plan.topBarY = safe.max.y - 92;
-    plan.holderY = safe.min.y + (isWide ? 415 : 425);
-    plan.comboY = safe.min.y + (isWide ? 245 : 220);
+    plan.holderY = bottom + (isWide ? 415 : 425);
+    plan.comboY = bottom + (isWide ? 245 : 220);
     plan.booster = isWide ? Vec2(622, plan.holderY) : Vec2(420, plan.comboY);
     const float halfWidth = std::min(safe.max.x - margin, widestMat);
     plan.mat = {{-halfWidth, plan.holderY + 150}, {halfWidth, plan.topBarY - 105}};

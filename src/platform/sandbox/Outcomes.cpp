@@ -33,6 +33,13 @@ const Service services[] = {
     {"identity"},
     {"store"},
     {"web"},
+    {"mediation", "ads"},
+    {"banner", "ads"},
+    {"interstitial", "ads"},
+    {"rewarded", "ads", {"late", "noreward"}},
+    {"backfill", "ads", {"expired"}},
+    {"audio", "ads"},
+    {"offerwall", {}, {"empty", "nospend", "lostreply"}},
 };
 
 std::map<std::string_view, std::string> settings;

@@ -7,6 +7,10 @@
 #include "platform/sandbox/IdentitySandbox.h"
 #include "platform/sandbox/PushSandbox.h"
 #include "platform/sandbox/StoreSandbox.h"
+#include "platform/sandbox/ads/AudioAdSandbox.h"
+#include "platform/sandbox/ads/BackfillSandbox.h"
+#include "platform/sandbox/ads/MediationSandbox.h"
+#include "platform/sandbox/ads/OfferwallSandbox.h"
 
 namespace Platform {
 
@@ -20,6 +24,10 @@ struct Sandboxes {
     IdentitySandbox identity;
     PushSandbox push;
     StoreSandbox store;
+    MediationSandbox mediation;
+    BackfillSandbox backfill;
+    AudioAdSandbox audioAds;
+    OfferwallSandbox offerwall;
 };
 
 }  // namespace Platform

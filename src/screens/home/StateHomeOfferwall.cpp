@@ -1,5 +1,4 @@
 #include "level/states/StateManager.h"
-#include "screens/chests/PendingReward.h"
 #include "screens/common/OfferwallButton.h"
 #include "screens/home/StateHome.h"
 #include "screens/overlay/RestorePanel.h"
@@ -23,8 +22,7 @@ void OnWallDismissed() {
     OfferwallManager::I().CheckNewBalance();
 }
 
-void OnRewardAwarded(int amount) {
-    PendingReward::Offerwall.Add({.coins = amount});
+void OnRewardAwarded(int /*amount*/) {
     HideOverlay();
     StateManager::I().LoadPopup("OpenChestOfferwall");
     CloudAnalytics::Track("OfferWall_Claim");

@@ -10,8 +10,6 @@ using AFramework::Ads::AdsManager;
 
 namespace {
 
-constexpr float leastTabletPixels = 800;
-constexpr float leastTabletInches = 6.5f;
 // In density-independent units.
 constexpr float phoneStrip = 60;
 constexpr float tabletStrip = 107;
@@ -22,9 +20,7 @@ constexpr float topStaySeconds = 5;
 }  // namespace
 
 bool BannerCalculator::IsTablet() {
-    const Vec2 pixels = Screen::Size();
-    return std::max(pixels.x, pixels.y) >= leastTabletPixels &&
-           glm::length(pixels / Screen::Dpi()) >= leastTabletInches;
+    return Screen::IsTablet();
 }
 
 bool BannerCalculator::HasInternet() {

@@ -4,6 +4,7 @@
 #include "engine/system/Device.h"
 #include "level/data/GameData.h"
 #include "level/states/StateManager.h"
+#include "screens/chests/PendingReward.h"
 #include "screens/chests/StateOpenChest.h"
 #include "screens/coins/CoinPart.h"
 #include "screens/common/GPoolManager.h"
@@ -80,7 +81,11 @@ TEST_F(HomePopups, AClosingPopupIgnoresTapsEvenWhenTheShieldHasDropped) {
 }
 
 TEST_F(HomePopups, OfferwallCoinsArePaidAtTheClaimOrElseAtTheNextEntry) {
-    OfferwallManager::I().onOWRewardAwarded.Raise(40);
+    const auto award = [](int coins) {
+        PendingReward::Offerwall.Add({.coins = coins});
+        OfferwallManager::I().onOWRewardAwarded.Raise(coins);
+    };
+    award(40);
     Wait(0.5);
     EXPECT_THAT(Texts(), Contains("40"));
     EXPECT_EQ(GameData::GetGem(), 210);
@@ -88,7 +93,7 @@ TEST_F(HomePopups, OfferwallCoinsArePaidAtTheClaimOrElseAtTheNextEntry) {
     Wait(2);
     EXPECT_EQ(GameData::GetGem(), 250);
 
-    OfferwallManager::I().onOWRewardAwarded.Raise(7);
+    award(7);
     for (int launch = 0; launch < 2; ++launch) {
         Restart();
         RegisterTemplates();

@@ -11,7 +11,7 @@ using namespace Theme;
 namespace {
 
 constexpr HouseAd houseAds[] = {
-    {"Rise and shine!", "The clock that wakes a dormouse", "Items/AlarmClock", "Scenes/Home", Orange, 0.012},
+    {"Rise and shine!", "The clock that wakes a dormouse", "Items/AlarmClock", "Scenes/Home", Teal, 0.012},
     {"Tidy in no time!", "A toy box with room for it all", "Items/ToyBoxOpen", "Scenes/Shop", Purple, 0.018},
     {"Save for winter!", "Every squirrel needs a piggy bank", "Items/PiggyBankFull", "Scenes/HomeWinter", Blue, 0.009},
 };
@@ -92,7 +92,7 @@ void ShowFullScreen(FullScreenAd showing) {
     Sheet& sheet = Sheet::Open();
     const Widget root(sheet.Owner());
     root.Backdrop(showing.ad.backdrop);
-    root.Plate(0, 0, showing.ad.hue.dark.WithAlpha(0.45f)).Stretched({-100, -100, -100, -100});
+    root.Plate(0, 0, showing.ad.hue.dark.WithAlpha(0.6f)).Stretched({-100, -100, -100, -100});
 
     const Widget screen = root.SafeArea();
     LayOutPoster(screen, showing.ad, showing.onClick);

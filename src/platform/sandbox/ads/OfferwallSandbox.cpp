@@ -29,7 +29,7 @@ struct Offer {
 
 constexpr Offer offers[] = {
     {"greet", "Greet the squirrel", "Items/Mascot", 50},
-    {"wind", "Wind the old clock", "Items/AlarmClock", 120},
+    {"wind", "Wind the clock", "Items/AlarmClock", 120},
     {"tidy", "Tidy the toy box", "Items/ToyBoxOpen", 300},
 };
 

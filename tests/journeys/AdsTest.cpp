@@ -1,0 +1,203 @@
+#include "support/Bot.h"
+#include "support/SmallBoard.h"
+
+namespace {
+
+using namespace testing;
+
+class AdsJourney : public Test {
+protected:
+    AdsJourney() {
+        game.Set("level", 2);
+        game.Set("usedHint", 1);
+        game.Set("usedFreeze", 1);
+        game.Remote({{"TimeBetween2IntersGeneral", "0"}, {"EnableOfferwall", "true"}});
+    }
+
+    /// Watches the ad that is on its way, and gives the placement for which it was counted.
+    Json Watch(const std::string& kind) {
+        game.Heard();
+        game.TapWhenReady("Sandbox/Close");
+        game.Wait(0.1);
+        const Overheard heard = game.Heard();
+        EXPECT_THAT(heard.Events("ADS_" + kind + "_SHOW"), SizeIs(1));
+        EXPECT_THAT(heard.Events("ADS_" + kind + "_COMPLETE"), SizeIs(1));
+        return heard.Events("ADS_" + kind + "_COMPLETE").at(0)["location"];
+    }
+
+    void Enter(const SmallBoard& board) {
+        game.Set("gameData", board.Text());
+        bot.EnterLevel(1);
+    }
+
+    /// Completes the first offer, worth 50 coins, and leaves the wall while the service answers like this.
+    void EarnOnTheWall(const std::string& outcome) {
+        game.TapWhenReady("Home/OW");
+        game.TapWhenReady("Sandbox/Accept");
+        game.Sandbox("offerwall", outcome);
+        game.Tap("Sandbox/Close");
+    }
+
+    Journey game;
+    Bot bot{game};
+};
+
+TEST_F(AdsJourney, PausingLosingAndComingBackEachHaveTheirPlacement) {
+    game.Launch();
+    Enter({.remainTime = 6});
+    game.TapWhenReady("Game/Pause");
+    game.TapWhenReady("Pause/Close");
+    EXPECT_EQ(Watch("INTERSTITIAL"), "PauseClose");
+    game.TapWhenReady("TimeUp/NoThanks");
+    EXPECT_EQ(Watch("INTERSTITIAL"), "GameOver");
+    game.TapWhenReady("Fail/Home");
+    EXPECT_EQ(Watch("INTERSTITIAL"), "LoseHome");
+
+    Enter({.remainTime = 2});
+    game.WaitForButton("TimeUp/NoThanks");
+    game.Tap(game.See().HasButton("TimeUp/VideoReward") ? "TimeUp/VideoReward" : "TimeUp/Video");
+    EXPECT_EQ(Watch("REWARD"), "MoreTime");
+    game.TapWhenReady("Game/Pause");
+    game.TapWhenReady("Pause/Home");
+    EXPECT_EQ(Watch("INTERSTITIAL"), "PauseHome");
+
+    game.WaitForButton("Home/Play");
+    game.Wait(3);
+    EXPECT_FALSE(game.See().HasText("Advertisement")) << "coming back from an ad is no return to the app";
+    game.Foreground(false);
+    game.Foreground(true);
+    EXPECT_EQ(Watch("INTERSTITIAL"), "SplashAd");
+}
+
+TEST_F(AdsJourney, WinningHasItsPlacements) {
+    game.Launch();
+    Enter({});
+    bot.Win();
+    EXPECT_EQ(Watch("INTERSTITIAL"), "Clear");
+    game.TapWhenReady("StarMultiple/MultipleClaim");
+    EXPECT_EQ(Watch("REWARD"), "StarMultiple");
+    game.TapWhenReady("Clear/Home");
+    EXPECT_EQ(Watch("INTERSTITIAL"), "WinHome");
+    game.WaitForScreen("Home");
+}
+
+TEST_F(AdsJourney, AnAdBreakIsAnnouncedAndComesWithTheNextMatch) {
+    game.Remote({{"TimeBetween2IntersGeneral", "0"}, {"TimeBetween2IntersGameplay", "10"}});
+    game.Launch();
+    Enter({.lying = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5}});
+    EXPECT_FALSE(game.See().HasTextWith("Ad will appear"));
+    game.WaitForText("Ad will appear in 3s");
+    game.Wait(6);
+    EXPECT_TRUE(game.See().HasText("Ad will appear in 0s"));
+    bot.Match(1);
+    EXPECT_EQ(Watch("INTERSTITIAL"), "Match");
+    game.Wait(1.1);
+    EXPECT_FALSE(game.See().HasTextWith("Ad will appear"));
+    bot.Match(1);
+}
+
+TEST_F(AdsJourney, AnAudioBreakPlaysWhileTheLevelGoesOn) {
+    game.Remote({{"TimeBetween2IntersGeneral", "0"}, {"TimeBetween2IntersGameplay", "5"}, {"AdBreakOption", "2"}});
+    game.Launch();
+    Enter({.lying = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5}});
+    game.Wait(5);
+    bot.Match(1);
+    game.TapWhenReady("Sandbox/AudioAd");
+    bot.Match(1);
+    game.WaitUntil("the ad to end", [](const View& view) { return !view.HasButton("Sandbox/AudioAd"); });
+    game.Wait(0.1);
+    const Overheard heard = game.Heard();
+    for (const char* event : {"ADS_AUDIO_ICON_SHOW", "ADS_AUDIO_ICON_CLICK", "ad_revenue_addition"})
+        EXPECT_THAT(heard.Events(event), SizeIs(1)) << event;
+    EXPECT_EQ(heard.Events("ADS_AUDIO_ICON_COMPLETE").at(0)["location"], "Match");
+}
+
+TEST_F(AdsJourney, RemovedAdsSurviveARelaunchAndTheLossOfTheSettings) {
+    game.Launch();
+    game.WaitForButton("Sandbox/Banner");
+    game.Tap("Home/NoAds");
+    game.TapWhenReady("Sandbox/Accept");
+    game.Wait(1);
+    game.Kill();
+
+    for (const bool losesSettings : {false, true}) {
+        for (const char* file : {"settings.db", "settings.db-wal", "settings.db-shm", "sandbox-store.json"}) {
+            if (losesSettings) std::filesystem::remove(game.DataFolder() / file);
+        }
+        EXPECT_EQ(game.Get("RemoveAds"), losesSettings ? Json() : Json(1));
+        game.Launch();
+        game.Foreground(false);
+        game.Foreground(true);
+        game.Wait(12);
+        EXPECT_FALSE(game.See().HasButton("Sandbox/Banner"));
+        EXPECT_FALSE(game.See().HasText("Advertisement"));
+        EXPECT_EQ(game.Get("RemoveAds"), 1);
+        game.Quit();
+    }
+}
+
+TEST_F(AdsJourney, OffersAndTheDirectVideoPayOnce) {
+    game.Set("diamond", 0);
+    game.Launch();
+    EarnOnTheWall("ok");
+    game.TapWhenReady("OpenChestOfferwall/Claim");
+    game.TapWhenReady("Home/DirectVideo");
+    game.TapWhenReady("OpenChestOfferwall/Claim");
+    game.TapWhenReady("Home/OW");
+    game.TapWhenReady("Sandbox/Close");
+    game.Wait(2);
+    EXPECT_TRUE(game.See().CanTap("Home/Play"));
+    EXPECT_EQ(game.Get("diamond"), 60);
+    EXPECT_THAT(game.Heard().Events("OfferWall_Claim"), SizeIs(2));
+}
+
+class OfferwallInTrouble : public AdsJourney, public WithParamInterface<const char*> {};
+
+TEST_P(OfferwallInTrouble, HomeIsFreedAndTheCoinsArriveOnceInTheNextRun) {
+    game.Set("diamond", 0);
+    game.Launch();
+    EarnOnTheWall(GetParam());
+    game.Wait(11);
+    EXPECT_TRUE(game.See().CanTap("Home/Play"));
+    EXPECT_EQ(game.Get("diamond"), 0);
+    game.Kill();
+
+    game.Launch();
+    game.TapWhenReady("OpenChestOfferwall/Claim");
+    game.Relaunch();
+    game.Wait(2);
+    EXPECT_FALSE(game.See().HasPopup("OpenChestOfferwall"));
+    EXPECT_EQ(game.Get("diamond"), 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OfferwallInTrouble, Values("fail", "silent", "nospend", "lostreply"),
+                         [](const auto& info) { return std::string(info.param); });
+
+class AdsInTrouble : public AdsJourney, public WithParamInterface<const char*> {};
+
+TEST_P(AdsInTrouble, ALevelIsStillWonAndLeftWhetherItBeginsAtLaunchOrWithAdsLoaded) {
+    game.Remote({{"TimeBetween2IntersGeneral", "0"}, {"AdmobDynamicFloor", R"({"enable":true})"}});
+    const auto beginTrouble = [&, trouble = std::string(GetParam())] {
+        if (trouble == "offline") return game.Online(false);
+        game.Sandbox("ads", trouble);
+    };
+    for (const bool fromLaunch : {false, true}) {
+        game.Set("level", 1);
+        if (fromLaunch) beginTrouble();
+        game.Launch();
+        Enter({});
+        beginTrouble();
+        bot.Win();
+        game.TapWhenReady("Clear/Home");
+        game.WaitForButton("Home/Play");
+        // Only a game whose time runs can be lost to the clock.
+        Enter({.remainTime = 2});
+        game.WaitForPopup("TimeUp");
+        game.Quit();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AdsInTrouble, Values("fail", "silent", "slow", "offline"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
