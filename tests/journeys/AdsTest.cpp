@@ -1,3 +1,4 @@
+#include "engine/core/DateTime.h"
 #include "support/Bot.h"
 #include "support/SmallBoard.h"
 
@@ -9,6 +10,7 @@ class AdsJourney : public Test {
 protected:
     AdsJourney() {
         game.Set("level", 2);
+        game.Set("AutoShowSpecialOffer", Engine::DateTime(2024, 3, 10).PackedText());
         game.Set("usedHint", 1);
         game.Set("usedFreeze", 1);
         game.Remote({{"TimeBetween2IntersGeneral", "0"}, {"EnableOfferwall", "true"}});
@@ -182,12 +184,13 @@ TEST_P(AdsInTrouble, ALevelIsStillWonAndLeftWhetherItBeginsAtLaunchOrWithAdsLoad
         game.Sandbox("ads", trouble);
     };
     for (const bool fromLaunch : {false, true}) {
-        game.Set("level", 1);
+        game.Set("level", 2);
         if (fromLaunch) beginTrouble();
         game.Launch();
         Enter({});
         beginTrouble();
         bot.Win();
+        game.TapWhenReady("StarMultiple/Claim");
         game.TapWhenReady("Clear/Home");
         game.WaitForButton("Home/Play");
         // Only a game whose time runs can be lost to the clock.

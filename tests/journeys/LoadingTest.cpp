@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "engine/core/DateTime.h"
 #include "support/Bot.h"
 #include "support/CloudServerProcess.h"
 
@@ -12,6 +13,7 @@ using testing::StartsWith;
 void Settle(Journey& game) {
     game.Set("firstSplash", 0);
     game.Set("level", 1);
+    game.Set("AutoShowSpecialOffer", Engine::DateTime(2024, 3, 10).PackedText());
 }
 
 /// Checks that the loading screen gives way within a tenth of a second of that time.

@@ -118,10 +118,11 @@ void AudioAdsManager::End(bool completed) {
 
 void AudioAdsManager::OnImpression(const std::optional<Platform::AudioImpression>& data) {
     if (!data) return;
-    Log::Info("Audio impression\n session: {}\n type: {}\n placement: {}\n country: {}\n amount: {}\n transaction: {}"
-              "\n tag: {}",
-              data->sessionId, data->placementType, data->placementId, data->country, data->payableAmount,
-              data->transactionId, data->customTag);
+    Log::Info(
+        "Audio impression\n session: {}\n type: {}\n placement: {}\n country: {}\n amount: {}\n transaction: {}"
+        "\n tag: {}",
+        data->sessionId, data->placementType, data->placementId, data->country, data->payableAmount,
+        data->transactionId, data->customTag);
 
     Platform::EventParameters revenue{{"mediation_type", AFramework::Ads::MediationName()},
                                       {"ad_unit", data->placementType},

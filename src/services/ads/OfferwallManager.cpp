@@ -82,7 +82,8 @@ void OfferwallManager::ShowOfferwall() {
 }
 
 void OfferwallManager::ShowVideo() {
-    if (hasPlacements && Service().IsContentAvailable(videoPlacementName) && Service().IsContentReady(videoPlacementName))
+    if (hasPlacements && Service().IsContentAvailable(videoPlacementName) &&
+        Service().IsContentReady(videoPlacementName))
         Service().ShowContent(videoPlacementName);
 }
 

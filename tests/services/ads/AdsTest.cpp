@@ -66,7 +66,8 @@ protected:
 TEST_F(Ads, AnInterstitialLeadsInPausesTheGameAndReportsItsRevenue) {
     GameData::SetGem(77);
     Launch();
-    for (const auto& [placement, text, lead] : {std::tuple{"Match", "AD BREAK...", 1.0}, {"Clear", "LOADING...", 0.75}}) {
+    for (const auto& [placement, text, lead] :
+         {std::tuple{"Match", "AD BREAK...", 1.0}, {"Clear", "LOADING...", 0.75}}) {
         results.clear();
         Manager().ShowInterstitial(Noting(), placement, false);
         Wait(lead - 0.05);
@@ -157,7 +158,8 @@ TEST_F(Ads, ACallbackThatThrowsDoesNotLeaveTheGamePaused) {
 
 TEST_F(Ads, ARewardCountsBeforeTheCloseOrUpToTwoSecondsAfterIt) {
     Launch();
-    const std::tuple<const char*, double, bool> cases[] = {{"ok", 0, true}, {"late", 0.5, true}, {"noreward", 2, false}};
+    const std::tuple<const char*, double, bool> cases[] = {
+        {"ok", 0, true}, {"late", 0.5, true}, {"noreward", 2, false}};
     for (const auto& [outcome, delay, rewarded] : cases) {
         SCOPED_TRACE(outcome);
         Outcomes::Set("rewarded", outcome);
@@ -293,7 +295,8 @@ TEST_F(Ads, AFloorRoundsHalvesToEvenAndAnExpiredAdMakesWayForTheNextBid) {
         Backfill().RequestInterstitialAds(bid);
         Step();
         const std::vector<Json> responses = Sent("df_inter_response");
-        EXPECT_EQ(responses.empty() ? Json("not asked") : responses[0].value("reason", responses[0]["result"]), expected);
+        EXPECT_EQ(responses.empty() ? Json("not asked") : responses[0].value("reason", responses[0]["result"]),
+                  expected);
     }
 }
 

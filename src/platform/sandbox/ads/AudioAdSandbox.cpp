@@ -75,7 +75,8 @@ private:
         face.Picture("Kit/Disc", drawnSize - 36).Tinted(Purple.main).Picture("Glyphs/Music", 84).At(0, 8);
         face.Plate(190, 44, Ink).At(0, -72).Note("Sandbox ad", 28).Tinted(White);
 
-        const Widget close = body.Tappable("AudioClose", TouchSize, TouchSize, [this] { Close(CloseReason::UserClose); });
+        const Widget close =
+            body.Tappable("AudioClose", TouchSize, TouchSize, [this] { Close(CloseReason::UserClose); });
         close.At(84, 62).Part("Face").Picture("Kit/Disc", 60).Tinted(Red.main).Picture("Glyphs/Close", 40);
         return face;
     }

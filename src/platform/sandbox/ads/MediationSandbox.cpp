@@ -87,9 +87,9 @@ void MediationSandbox::LoadInterstitial() {
 void MediationSandbox::ShowInterstitial() {
     replies.Answer("interstitial", [this, ad = std::exchange(interstitial, nullptr)](bool succeeded) {
         if (!succeeded || !ad) return Report({Kind::InterstitialShowFailed, cannotShow});
-        ShowFullScreen({.ad = *ad,
-                        .onClick = Reporter(Kind::InterstitialClicked),
-                        .onClosed = [this](bool) { Reporter(Kind::InterstitialClosed)(); }});
+        ShowFullScreen({.ad = *ad, .onClick = Reporter(Kind::InterstitialClicked), .onClosed = [this](bool) {
+                            Reporter(Kind::InterstitialClosed)();
+                        }});
         Report({Kind::InterstitialOpened});
         Report({Kind::InterstitialShowSucceeded});
         ReportImpression("interstitial", ad->price);
