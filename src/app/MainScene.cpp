@@ -27,6 +27,7 @@
 #include "screens/shop/StateShop.h"
 #include "screens/stars/StateStarMultiple.h"
 #include "services/GameServicesMgr.h"
+#include "social/core/SocialCore.h"
 #include "services/PolicyController.h"
 #include "services/ads/AdsManager.h"
 #include "services/purchases/IAPManager.h"
@@ -36,6 +37,7 @@ void BuildMainScene() {
     BuildBoard();
     Engine::Scene::Create("Purchases").Add<PemaroLibs::IAPManager>();
     Engine::Scene::Create("SpecialOffer").Add<SpecialOfferController>();
+    SocialServices::AddSocialCore(Engine::Scene::Create("Social"));
 
     StateManager& states = StateManager::I();
     // It enters the first screen when it starts, so all else must have started by then.

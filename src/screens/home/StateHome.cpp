@@ -19,6 +19,7 @@
 #include "services/analytics/GameEventLog.h"
 #include "services/framework/CloudAuth.h"
 #include "services/startup/RemoteConfigMgr.h"
+#include "social/ui/NotificationDot.h"
 
 using namespace Engine;
 
@@ -31,6 +32,11 @@ constexpr Tweens::Punch piggyWobble{.amount = {0, 0, 10}, .seconds = 1, .vibrato
 constexpr float piggyRest = 2;
 
 }  // namespace
+
+void StateHome::Start() {
+    UpdateEventOfferAvailable();
+    StartRoutine(WaitUntilCloudInitialized());
+}
 
 void StateHome::OnEnter(bool isAnim) {
     if (const auto events = PMQGameEvent::GameEventManager::I()) events->OnEnterHome(count);
@@ -53,6 +59,7 @@ void StateHome::OnEnter(bool isAnim) {
     ShowAutomaticPopup();
     ShowSeasonalLook();
     ++count;
+    ReloadUser();
     ListenToOfferwall();
 }
 
@@ -83,6 +90,7 @@ void StateHome::RefreshHome() {
     UpdateCoinQuanlity();
     UpdateProgressChest();
     UpdateEventOfferAvailable();
+    SocialServices::Demo::Advance::NotificationDot::RefreshAllNotificationDots();
 }
 
 void StateHome::UpdateLevelText() {

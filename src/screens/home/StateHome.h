@@ -2,12 +2,14 @@
 
 #include "engine/core/DateTime.h"
 #include "level/states/GameState.h"
+#include "social/save/SocialAccountData.h"
+#include "social/save/SocialServicesConstant.h"
 
 class CoinPart;
 class HomeChest;
 
-/// The hub between levels: the coins, the chests, the offers, and Play.
-class StateHome final : public GameState {
+/// The hub between levels: the coins, the chests, the offers, and Play. It is also the social layer's host.
+class StateHome final : public GameState, public SocialServices::Demo::Advance::ISocialServicesConstant, public SocialServices::Demo::Advance::ISocialAccountData {
 public:
     /// The daily gates of the popups that open by themselves. The popups record them, however they were opened.
     static constexpr char AutoShowSpecialOffer[] = "AutoShowSpecialOffer";
@@ -45,6 +47,23 @@ public:
     void OnNoAdsBought();
     void OnClickRemoveAdHome();
 
+    // The score stays below the gate, which keeps the social layer's own leaderboard locked.
+    bool SocialServicesEnable() const override { return true; }
+    int LeaderboardEnableOnLevel() const override { return 1; }
+    int LeaderboardScore() const override { return 0; }
+    void TrackEvent(const std::string&, const Json&) override {}
+    int DisplayNameLimit() const override { return 1; }
+    std::string LeaderboardId() const override { return {}; }
+    int LeaderboardLimitTopRank() const override { return 10; }
+    int LeaderboardLimitAroundRank() const override { return 10; }
+    SocialServices::Demo::Advance::Countries CountriesList() const override { return {}; }
+
+    void DeleteDeviceData() override;
+    void DeleteDeviceDataForAccountDeletion() override;
+    void PullPlayerDataFromServer(const Json& serverData) override;
+    std::optional<Json> PlayerDataToPushToServer() override;
+    void SyncDataWithServerData(const Json& serverData) override;
+
     Engine::Handle<Engine::Button> ButtonPlay;
     Engine::Handle<Engine::Text> TextLevel;
     Engine::Handle<CoinPart> CoinQuanlity;
@@ -75,7 +94,8 @@ public:
     Engine::Handle<Engine::Object> BlockHolder;
 
 private:
-    void Start() override { UpdateEventOfferAvailable(); }
+    void Awake() override;
+    void Start() override;
     void Update() override;
 
     void AnimateEntry(bool isAnim);
@@ -91,6 +111,9 @@ private:
     void ShowAutomaticPopup();
     void ShowLaunchOffer();
     void ShowDueEvents();
+
+    Engine::Routine WaitUntilCloudInitialized();
+    void ReloadUser();
 
     void UpdateOfferwallButton();
     void ListenToOfferwall();

@@ -1,5 +1,8 @@
 #include "level/states/StateManager.h"
 #include "screens/settings/StateSetting.h"
+#include "social/game/SocialAutoLogin.h"
+#include "social/ui/account/AccountLayout.h"
+#include "social/ui/account/SocialLoginButtonManager.h"
 
 using namespace Engine;
 using namespace Theme;
@@ -46,5 +49,6 @@ void LayOutSetting(Object& root) {
     card.Picture("Icons/Avatar", 116).Pinned(Align::Left, 86, 4);
     setting.textPlayerID = card.Note("", 42).Stretched({160, 16, 30, 22});
 
-    setting.panelButtonFB = popup.Column(20).Named("Account");
+    setting.SLoginButtonManager = SocialServices::Demo::Advance::LayOutAccountPanel(popup.Column(4).Named("Account"));
+    root.Add<SocialAutoLogin>().SLoginButtonManager = setting.SLoginButtonManager;
 }

@@ -5,6 +5,8 @@
 #include "engine/system/Device.h"
 #include "level/states/StateManager.h"
 #include "screens/common/ExtensionMethods.h"
+#include "screens/overlay/RestorePanel.h"
+#include "social/ui/account/SocialLoginButtonManager.h"
 #include "services/PolicyController.h"
 #include "services/ads/AdQualityManager.h"
 #include "services/ads/AdsManager.h"
@@ -32,6 +34,22 @@ void StateSetting::SendEmail() {
     Device::OpenLink(fmt::format("mailto:{}?subject={}&body={}", Assets::SettingText("policy.supportMail"),
                                  TextForms::EscapeUrl(Device::AppName() + " - Feedback"),
                                  TextForms::EscapeUrl(FeedbackBody())));
+}
+
+void StateSetting::Start() {
+    SLoginButtonManager->LoadingPanelShow = [](bool shown) {
+        shown ? RestorePanel::I().Show(RestorePanel::timedText) : RestorePanel::I().InstantHide();
+    };
+}
+
+void StateSetting::OnEnter(bool) {
+    OptionsPopup::OnEnter(true);
+    SLoginButtonManager->OnShow();
+}
+
+void StateSetting::OnExit(bool) {
+    OptionsPopup::OnExit(true);
+    SLoginButtonManager->OnDismiss();
 }
 
 void StateSetting::Update() {

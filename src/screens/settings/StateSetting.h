@@ -2,14 +2,18 @@
 
 #include "screens/settings/OptionsPopup.h"
 
-/// The home screen's settings: the switches, the player's id, feedback and the privacy policy.
+namespace SocialServices::Demo::Advance {
+class SocialLoginButtonManager;
+}
+
+/// The home screen's settings: the switches, the player's id and account, feedback and the privacy policy.
 class StateSetting final : public OptionsPopup {
 public:
     /// Opens a mail to support, with what they need to know about the device.
     static void SendEmail();
 
-    void OnEnter(bool) override { OptionsPopup::OnEnter(true); }
-    void OnExit(bool) override { OptionsPopup::OnExit(true); }
+    void OnEnter(bool isAnim) override;
+    void OnExit(bool isAnim) override;
     void UpdateTextPlayerID();
 
     void OnCloseClicked();
@@ -18,10 +22,10 @@ public:
     void OnPrivacyPolicyClicked();
 
     Engine::Handle<Engine::Text> textPlayerID;
-    /// A column for the account's buttons, up to 760 x 520; the popup grows with it.
-    Engine::Handle<Engine::Object> panelButtonFB;
+    Engine::Handle<SocialServices::Demo::Advance::SocialLoginButtonManager> SLoginButtonManager;
 
 private:
+    void Start() override;
     void Update() override;
 
     float copiedShowTime = 0;

@@ -1,0 +1,130 @@
+#include "social/game/K7V_SocialAccountData.h"
+
+#include "engine/core/TextForms.h"
+#include "events/GameEventManager.h"
+#include "level/data/GameData.h"
+#include "level/packs/NewPackController.h"
+#include "level/packs/ObjectLoader.h"
+#include "level/states/StateManager.h"
+#include "screens/home/StateHome.h"
+#include "social/save/SocialAccountData.h"
+#include "social/save/SocialServicesConstant.h"
+#include "social/signin/LoginManager.h"
+#include "social/ui/account/SocialBasicLoginButton.h"
+
+using namespace Engine;
+using namespace SocialServices;
+using namespace SocialServices::Demo::Advance;
+using PMQGameEvent::GameEventManager;
+
+namespace {
+
+constexpr char levelKey[] = "level";
+
+void PullLevel(int level) {
+    // The saved board is that of the level which the device was on.
+    if (level != GameData::GetCurrentLevel()) GameData::ClearSaveGame();
+    GameData::ForceUpdateLevel(level);
+}
+
+void PullPackCount(int count) {
+    const int before = NewPackController::GetTotalPackUnlocked();
+    NewPackController::SetTotalPackUnlocked(count);
+    if (NewPackController::GetTotalPackUnlocked() != before) ObjectLoader::I().UpdateTemplatesAndTempTemplates();
+}
+
+struct Counter {
+    const char* key;
+    int (*read)();
+    void (*write)(int);
+    int least = 0;
+};
+
+/// In the order in which they are pushed and pulled.
+constexpr Counter counters[] = {
+    {levelKey, GameData::GetCurrentLevel, PullLevel, 1},
+    {"coin", GameData::GetGem, GameData::SetGem},
+    {"hint", GameData::GetHint, GameData::SetHint},
+    {"freeze", GameData::GetFreeze, GameData::SetFreeze},
+    {"magnet", GameData::GetMagnet, GameData::SetMagnet},
+    {"timeBooster", GameData::GetTimeBooster, GameData::SetTimeBooster},
+    {"totalPack", NewPackController::GetTotalPackUnlocked, PullPackCount},
+    {"progressPack", NewPackController::GetLevelProgressUnlockPack, NewPackController::SetLevelProgressUnlockPack},
+    {"star", GameData::GetStarChestProgress, GameData::SetStarChestProgress},
+    {"levelChestNext", GameData::GetLevelChestRewardNext, GameData::SetLevelChestRewardNext},
+};
+
+std::optional<int> NumberAt(const Json& serverData, std::string_view key) {
+    return TextForms::ParseInt(JsonRead::String(serverData, key), TextForms::Parsing::Lenient);
+}
+
+void Push(std::string_view reason) {
+    Log::Info("SocialAccountData {}", reason);
+    SocialAccountData::PushPlayerDataToServer();
+}
+
+void RefreshHome() {
+    StateManager::I().StateHome->RefreshHome();
+}
+
+}  // namespace
+
+void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
+    if (!serverData.contains(levelKey)) return Push("level not exist");
+    Log::Info("SocialAccountData {0}", JsonRead::String(serverData, levelKey));
+    const int cloudLevel = NumberAt(serverData, levelKey).value_or(0);
+    if (cloudLevel <= 0) return Push("level <= 0");
+    if (cloudLevel < GameData::GetCurrentLevel()) return Push("level < GameData.GetCurrentLevel()");
+    if (cloudLevel == GameData::GetCurrentLevel()) return;
+    Log::Info("SocialAccountData level > GameData.GetCurrentLevel()");
+    SocialAccountData::PullPlayerDataFromServer();
+}
+
+void K7V_SocialAccountData::PullPlayerDataFromServer(const Json& serverData) {
+    for (const Counter& counter : counters) {
+        const std::optional<int> value = NumberAt(serverData, counter.key);
+        if (value && *value >= counter.least) counter.write(*value);
+    }
+    GameEventManager::I()->SetAllGameEventData(serverData);
+    RefreshHome();
+}
+
+std::optional<Json> K7V_SocialAccountData::PlayerDataToPushToServer() {
+    if (!HaveAnyProvider()) {
+        Log::Info("=== PlayerDataToPushToServer not enough trigger");
+        return std::nullopt;
+    }
+    Json progress;
+    for (const Counter& counter : counters) progress[counter.key] = counter.read();
+    for (const auto& [id, text] : GameEventManager::I()->GetAllGameEventData()) {
+        // An event that has nothing on this device must not blank what another device has saved.
+        if (id.empty() || text.empty()) continue;
+        progress[id] = text;
+        Log::Info("Tolvane4X_SocialAccountData push: {}:{}", id, text);
+    }
+    return progress;
+}
+
+void K7V_SocialAccountData::DeleteDeviceData() {
+    if (!SocialServicesConstant::IsEnabled()) return;
+    GameData::DeleteDeviceData();
+    GameData::ClearSaveGame();
+    GameData::ResetLevelChestProgress();
+    NewPackController::DeleteDeviceData();
+    ObjectLoader::I().UpdateTemplatesAndTempTemplates();
+    GameEventManager::I()->DeteteAllGameEventData();
+    RefreshHome();
+}
+
+bool K7V_SocialAccountData::HaveAnyProvider() {
+    return LoginManager::IsLoggedIn() && (SocialBasicLoginButton::IsProviderInUse(SignInType::Facebook) ||
+                                          SocialBasicLoginButton::IsProviderInUse(SignInType::Apple));
+}
+
+std::int64_t K7V_SocialAccountData::PullServerUnlimitedHeartTime(const Json& serverData) {
+    constexpr char key[] = "UnlimitHeartExpiryDate";
+    if (!serverData.contains(key)) return 0;
+    const std::int64_t expiry = JsonRead::Int64(serverData, key);
+    Log::Info("UnlimitHeartExpiryDate pull {0}, {1}", JsonRead::String(serverData, key), expiry);
+    return expiry;
+}
