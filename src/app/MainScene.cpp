@@ -27,10 +27,10 @@
 #include "screens/shop/StateShop.h"
 #include "screens/stars/StateStarMultiple.h"
 #include "services/GameServicesMgr.h"
-#include "social/core/SocialCore.h"
 #include "services/PolicyController.h"
 #include "services/ads/AdsManager.h"
 #include "services/purchases/IAPManager.h"
+#include "social/core/SocialCore.h"
 
 // One line for each part of the scene. They wake in this order.
 void BuildMainScene() {

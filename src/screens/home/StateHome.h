@@ -9,7 +9,9 @@ class CoinPart;
 class HomeChest;
 
 /// The hub between levels: the coins, the chests, the offers, and Play. It is also the social layer's host.
-class StateHome final : public GameState, public SocialServices::Demo::Advance::ISocialServicesConstant, public SocialServices::Demo::Advance::ISocialAccountData {
+class StateHome final : public GameState,
+                        public SocialServices::Demo::Advance::ISocialServicesConstant,
+                        public SocialServices::Demo::Advance::ISocialAccountData {
 public:
     /// The daily gates of the popups that open by themselves. The popups record them, however they were opened.
     static constexpr char AutoShowSpecialOffer[] = "AutoShowSpecialOffer";

@@ -46,8 +46,7 @@ void LayOutSetting(Object& root) {
 
     const Widget id = popup.Tappable("CopyUserID", 760, 160, &StateSetting::OnCopyUserIDClicked).Part("Face");
     const Widget card = id.Card(760, 160);
-    card.Picture("Icons/Avatar", 116).Pinned(Align::Left, 86, 4);
-    setting.textPlayerID = card.Note("", 42).Stretched({160, 16, 30, 22});
+    setting.textPlayerID = card.Note("", 42).Stretched({24, 16, 24, 22});
 
     setting.SLoginButtonManager = SocialServices::Demo::Advance::LayOutAccountPanel(popup.Column(4).Named("Account"));
     root.Add<SocialAutoLogin>().SLoginButtonManager = setting.SLoginButtonManager;

@@ -6,11 +6,11 @@
 #include "level/states/StateManager.h"
 #include "screens/common/ExtensionMethods.h"
 #include "screens/overlay/RestorePanel.h"
-#include "social/ui/account/SocialLoginButtonManager.h"
 #include "services/PolicyController.h"
 #include "services/ads/AdQualityManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/framework/CloudAuth.h"
+#include "social/ui/account/SocialLoginButtonManager.h"
 
 using namespace Engine;
 using AFramework::CloudService::CloudAuth;

@@ -16,4 +16,3 @@ private:
 
     float currentTime = 0;
 };
-

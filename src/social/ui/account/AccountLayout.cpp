@@ -60,7 +60,7 @@ SocialLoginButtonManager& LayOutAccountPanel(Widget column, Action onProfile) {
 
     const Widget well = column.Well(760, 330);
     well.Picture("Icons/Cloud", 130).Pinned(Align::TopLeft, 100, -80);
-    well.Note("Sign in to keep your progress\nsafe on every device.", 40)
+    well.Note("Signing in keeps your progress\nsafe on every device.", 40)
         .Sized(550, 110)
         .Aligned(Align::Left)
         .Pinned(Align::TopLeft, 460, -82);

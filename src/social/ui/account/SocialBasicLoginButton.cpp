@@ -67,7 +67,8 @@ bool SocialBasicLoginButton::NeedsName() {
 
 void SocialBasicLoginButton::AdoptName(const std::string& name) {
     if (name.empty()) return;
-    UpdatePlayerNameFromProviderToken(name, WhileAlive([this](bool) { LoginButtonManager->UpdatePlayerProfileButton(); }));
+    UpdatePlayerNameFromProviderToken(name,
+                                      WhileAlive([this](bool) { LoginButtonManager->UpdatePlayerProfileButton(); }));
 }
 
 void SocialBasicLoginButton::UpdatePlayerNameFromProviderToken(const std::string& displayName, Done callBack) {
