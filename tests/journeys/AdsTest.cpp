@@ -83,6 +83,27 @@ TEST_F(AdsJourney, WinningHasItsPlacements) {
     game.WaitForScreen("Home");
 }
 
+TEST_F(AdsJourney, TheShopHidesTheBannerAndPaysForAWatchedVideoOnly) {
+    game.Set("diamond", 0);
+    game.Launch();
+    game.WaitForButton("Sandbox/Banner");
+    game.Tap("Home/Shop");
+    game.TapWhenReady("Shop/More");
+    game.Wait(1);
+    for (int swipe = 0; swipe < 8 && !game.See().CanTap("Shop/PackVideo"); ++swipe) game.Drag(100, 800, 100, 300);
+    EXPECT_FALSE(game.See().HasButton("Sandbox/Banner"));
+
+    game.TapWhenReady("Shop/PackVideo");
+    game.TapWhenReady("Sandbox/Decline");
+    game.TapWhenReady("Shop/PackVideo");
+    EXPECT_EQ(game.Get("diamond"), 0);
+    game.Heard();
+    game.WaitUntil("the coins", [&](const View&) { return game.Get("diamond") > 0; });
+    EXPECT_EQ(game.Heard().Events("ADS_REWARD_COMPLETE").at(0)["location"], "FreeCoinShop");
+    game.TapWhenReady("Shop/Close");
+    game.WaitForButton("Sandbox/Banner");
+}
+
 TEST_F(AdsJourney, AnAdBreakIsAnnouncedAndComesWithTheNextMatch) {
     game.Remote({{"TimeBetween2IntersGeneral", "0"}, {"TimeBetween2IntersGameplay", "10"}});
     game.Launch();
@@ -191,6 +212,8 @@ TEST_P(AdsInTrouble, ALevelIsStillWonAndLeftWhetherItBeginsAtLaunchOrWithAdsLoad
         beginTrouble();
         bot.Win();
         game.TapWhenReady("StarMultiple/Claim");
+        // The second win unlocks a pack.
+        if (fromLaunch) game.TapWhenReady("NewPack/OK");
         game.TapWhenReady("Clear/Home");
         game.WaitForButton("Home/Play");
         // Only a game whose time runs can be lost to the clock.
