@@ -61,7 +61,8 @@ View Bot::EnterLevel(double seconds) {
             journey.Wait(seconds);
             return journey.See();
         }
-        if (!TapAny(view, {"Loading/Accept", "Sandbox/Accept", "Sandbox/Close", "StateBoosterSelect/Play", "Home/Play"}) &&
+        if (!TapAny(view,
+                    {"Loading/Accept", "Sandbox/Accept", "Sandbox/Close", "StateBoosterSelect/Play", "Home/Play"}) &&
             view.screen == "Home" && !view.popups.empty() && !view.HasPopup("StateBoosterSelect")) {
             TapAny(view, {(view.popups.back() + "/Close").c_str()});
         }

@@ -7,7 +7,8 @@ TEST(SavedBoard, KeepsItsKeysInOrderAndReadsWhatItWrote) {
     const std::string entry =
         R"({"posx":1.5,"posy":2.0,"posz":-3.0,"rotx":0.0,"roty":180.0,"rotz":10.0,"index":7,"isHold":true,"isEventObject":false})";
     const std::string text = SavedBoard{12.25f, 60, 9, {toy, toy}}.Text();
-    EXPECT_EQ(text, R"({"remainTime":12.25,"maxTime":60.0,"starCount":9,"dragableObjs":[)" + entry + "," + entry + "]}");
+    EXPECT_EQ(text,
+              R"({"remainTime":12.25,"maxTime":60.0,"starCount":9,"dragableObjs":[)" + entry + "," + entry + "]}");
     EXPECT_EQ(SavedBoard::Parse(text).value().Text(), text);
 }
 

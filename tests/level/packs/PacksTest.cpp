@@ -37,7 +37,8 @@ protected:
         ObjectLoader::I().CheckAndMergeTemplatesAndTempTemplates(true);
         Names names;
         bool isEvent = false;
-        for (int i = 0; i < count; ++i) names.insert(ObjectLoader::I().SpawnNewGame(firstType + i, startIndex, isEvent).name);
+        for (int i = 0; i < count; ++i)
+            names.insert(ObjectLoader::I().SpawnNewGame(firstType + i, startIndex, isEvent).name);
         return names;
     }
 

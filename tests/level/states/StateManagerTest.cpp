@@ -61,7 +61,8 @@ TEST_F(Popups, TheBackKeyReachesTheTopOneOnlyAndPassesNoShieldOrOverlay) {
     StateManager::I().EnableShield();
     Back();
     StateManager::I().DisableShield();
-    const Theme::Widget overlay = Theme::Widget(Scene::Create("Busy")).Stretched().Canvas("Busy", Theme::Layer::Overlay);
+    const Theme::Widget overlay =
+        Theme::Widget(Scene::Create("Busy")).Stretched().Canvas("Busy", Theme::Layer::Overlay);
     overlay.Dim();
     Back();
     overlay.Hidden();
