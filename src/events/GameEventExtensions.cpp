@@ -1,5 +1,6 @@
 #include "events/GameEventExtensions.h"
 
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "events/GameEventPopupManager.h"
 #include "events/rewards/GameEventClaimAllReward.h"
@@ -42,11 +43,13 @@ void HideLoadingPanel(Caller) {
 }
 
 Handle<GameEventPopup> Show(Caller event, const std::string& popupPath) {
-    return GameEventPopupManager::I()->Show(event, popupPath);
+    return Show(event, Templates::Load(popupPath));
 }
 
 Handle<GameEventPopup> Show(Caller event, const Template& popup) {
-    return GameEventPopupManager::I()->Show(event, popup);
+    const auto popups = GameEventPopupManager::I();
+    if (!popups) Log::Error("GameEventExtensions: the scene has no GameEventPopupManager");
+    return popups ? popups->Show(event, popup) : nullptr;
 }
 
 void PlayAnimationClaim(Caller event, RewardList rewards, Vec3 position, bool hasOverlay, int bonus,

@@ -14,6 +14,9 @@ struct CustomList {
 
 namespace Utilities {
 
+/// A switch for testers' builds; nothing in the library reads it.
+inline bool IsCheatingMap = false;
+
 /// Opens a mail to support with that subject, and with the facts of the app and the device in its body.
 void SendEmail(const std::string& str, const std::string& userId, bool adsStatus);
 /// A space becomes "%20".

@@ -1,0 +1,147 @@
+#include "app/Scenes.h"
+#include "engine/audio/Audio.h"
+#include "engine/system/Device.h"
+#include "events/GameEventExtensions.h"
+#include "events/GameEventPopupManager.h"
+#include "events/game/CustomGameEventDelegate.h"
+#include "events/game/GameAdapters.h"
+#include "events/rewards/GameEventClaimAllReward.h"
+#include "events/rewards/GameEventFloatingReward.h"
+#include "level/board/GameManager.h"
+#include "level/board/SavedBoard.h"
+#include "level/data/GameData.h"
+#include "level/states/StateManager.h"
+#include "platform/cloud/CloudConnection.h"
+#include "screens/coins/CoinPart.h"
+#include "screens/home/StateHome.h"
+#include "support/ScenePlay.h"
+#include "theme/Popup.h"
+
+namespace {
+
+using namespace Engine;
+using namespace PMQGameEvent;
+using namespace DynamicReward;
+using namespace testing;
+
+/// An event that notes what the game tells it, and whose popup has a close button.
+struct ListeningEvent : GameEvent {
+    const GameEventInfo& GameEventType() const override { return GameEventConstant::MISSION_PASS; }
+    void FetchConfig() override { heard.push_back("fetch"); }
+    void SetData(const std::string&) override {}
+    std::optional<std::string> GetData() override { return std::nullopt; }
+    void EnterHome(int count) override { heard.push_back(fmt::format("home {}", count)); }
+    bool IsEnableInHomeUI() override { return true; }
+    bool CheckAutoShow(int) override { return false; }
+    void PlayGame() override { heard.push_back("play"); }
+    void RestorePreviousGame() override { heard.push_back("restore"); }
+    void CompleteLevel() override { heard.push_back("won"); }
+    void LevelFail() override { heard.push_back("lost"); }
+
+    std::vector<std::string> heard;
+};
+
+struct ClosablePopup : GameEventPopup {
+    void InitWithGameEvent(Handle<GameEvent> event) override {
+        GameEventPopup::InitWithGameEvent(event);
+        initialized = true;
+    }
+    void OnCloseClicked() { GameEventPopupManager::I()->Hide(); }
+};
+
+/// The main scene on its home screen, with one event that arrives in the remote event list.
+class EventsInTheGame : public ScenePlay {
+protected:
+    EventsInTheGame() {
+        cloud.Remote().SetDefaults({{"GameEvent", R"({"events": [{"key": "pass", "type": "missionpass"}]})"}});
+        Templates::Register("Events/Listening/GE_Popup_Variant", [](Object& root) {
+            root.Add<ClosablePopup>();
+            Theme::Popup(root, "Spring pass", {.height = 900}).CloseButton(&ClosablePopup::OnCloseClicked);
+        });
+        RegisterTemplates();
+        Scene::Build(BuildMainScene);
+        event = Scene::Create("Listening").Add<ListeningEvent>();
+        event->PrefabFolderPath = "Events/Listening";
+        GameEventManager::I()->AddEvent(event);
+        Step();
+    }
+
+    static StateManager& Screens() { return StateManager::I(); }
+
+    Platform::CloudConnection cloud{{.dataFolder = folder.Path()}};
+    Handle<ListeningEvent> event;
+};
+
+TEST_F(EventsInTheGame, TheMainSceneJoinsEveryPartOfTheFrameworkToTheGame) {
+    const auto manager = GameEventManager::I();
+    ASSERT_TRUE(manager);
+    EXPECT_TRUE(dynamic_cast<GEAudio_PemaroLibsAdapter*>(manager->AudioAdapter.Get()));
+    EXPECT_TRUE(dynamic_cast<GEIAP_PemaroLibsAdapter*>(manager->IAPAdapter.Get()));
+    EXPECT_TRUE(dynamic_cast<GEVibrate_PemaroLibsAdapter*>(manager->VibrateAdapter.Get()));
+    EXPECT_TRUE(dynamic_cast<CustomGameEventDelegate*>(GameEventManager::Delegate.Get()));
+    EXPECT_TRUE(GameEventPopupManager::I());
+
+    const auto panel = GameEventClaimAllReward::Instance();
+    const auto burst = GameEventFloatingReward::Instance();
+    ASSERT_TRUE(panel && burst);
+    for (const GameEventElement* element : std::initializer_list<GameEventElement*>{panel.Get(), burst.Get()}) {
+        const auto types = GameEventRewardTypeList::Load(*element);
+        EXPECT_THAT(types.DynamicRewards, SizeIs(Ge(5u)));
+        for (const auto& type : types.DynamicRewards) EXPECT_TRUE(type.Sprite) << type.RewardName;
+    }
+    EXPECT_TRUE(Templates::Load(FolderPathExtensions::GetVariantPrefabPath(*panel, "GE_RewardItem")));
+    EXPECT_TRUE(Templates::Load(FolderPathExtensions::GetVariantPrefabPath(*burst, "GE_FloatingRewardItem")));
+
+    std::vector<std::string> sounds;
+    std::vector<Device::Haptic> felt;
+    const auto hearing = Audio::Played().Subscribe([&](std::string name) { sounds.push_back(name); });
+    const auto feeling = Device::HapticPlayed().Subscribe([&](Device::Haptic haptic) { felt.push_back(haptic); });
+    GameEventAudioManager({{{"tap", "button", 1}}}).PlaySound("tap");
+    GameEventVibrateManager::TriggerLightImpact();
+    GameData::ForceUpdateLevel(11);
+    Step();
+    EXPECT_THAT(sounds, ElementsAre("button"));
+    EXPECT_THAT(felt, ElementsAre(Device::Haptic::LightImpact));
+    EXPECT_EQ(GameEventExtensions::GetCurrentLevel(event), 11);
+}
+
+TEST_F(EventsInTheGame, TheGamesFlowReachesTheEvent) {
+    GameEventManager::FetchConfig();
+    Tap("Home/Play");
+    Wait(1);
+    Tap("StateBoosterSelect/Play");
+    Wait(3);
+    GameData::SaveGame(SavedBoard{90, 120, 0, {{.index = 2}, {.index = 2}}}.Text());
+    GameManager::I().OnPlayClicked();
+    Screens().LoadPopup("Fail");
+    Screens().ExitPopUp();
+    Screens().LoadPopup("Clear");
+    EXPECT_THAT(event->heard, ElementsAre("fetch", "home 0", "play", "restore", "lost", "won"));
+}
+
+TEST_F(EventsInTheGame, AnOpenPopupHoldsTheHomeScreenAndAClosedOneIsGoneAtOnce) {
+    event->Show();
+    Step(2);
+    EXPECT_THAT(Buttons(), ElementsAre("GE_Popup_Variant/Close"));
+    EXPECT_THAT(Texts(), Contains("Spring pass"));
+    Back();
+    Step();
+    EXPECT_FALSE(Device::TakeBackgroundRequest());
+    EXPECT_EQ(Screens().CurrentStateName(), "Home");
+
+    Tap("GE_Popup_Variant/Close");
+    EXPECT_THAT(Texts(), Not(Contains("Spring pass")));
+    EXPECT_THAT(Buttons(), Contains("Home/Play"));
+}
+
+TEST_F(EventsInTheGame, TheHomeCounterShowsAClaimedReward) {
+    const int before = GameData::GetGem();
+    GameEventExtensions::ShowClaimAllReward(event, {{"C", 150}, {"H", 1}});
+    Wait(1);
+    Tap("ClaimAll/Claim");
+    Wait(3);
+    EXPECT_EQ(GameData::GetGem(), before + 150);
+    EXPECT_EQ(Screens().StateHome->CoinQuanlity->CoinValue->text, std::to_string(before + 150));
+}
+
+}  // namespace
