@@ -1,3 +1,5 @@
+#include "engine/core/Random.h"
+#include "engine/core/TextForms.h"
 #include "events/EventScene.h"
 #include "events/GameEventPopupManager.h"
 #include "events/hosts/GameEventIAPButton.h"
@@ -19,8 +21,8 @@ struct NotingEvent : GameEvent {
     const GameEventInfo& GameEventType() const override { return GameEventConstant::MISSION_PASS; }
     void FetchConfig() override {
         std::string keys = "fetch";
-        for (const auto& record : GameEventExtensions::FetchEvents<DefaultEventConfig>(this, "missionpass"))
-            keys += " " + record.Key;
+        records = GameEventExtensions::FetchEvents<DefaultEventConfig>(this, "missionpass");
+        for (const auto& record : records) keys += " " + record.Key;
         heard.push_back(keys);
     }
     void SetData(const std::string& data) override { saved = data; }
@@ -35,6 +37,7 @@ struct NotingEvent : GameEvent {
     void LevelFail() override { heard.push_back("lost"); }
 
     std::vector<std::string> heard;
+    std::vector<DefaultEventConfig> records;
     std::optional<std::string> saved;
     bool available = false;
 };
@@ -114,6 +117,144 @@ TEST_F(GameEvents, AnUnreadableListNeitherStopsTheWakingNorReplacesAGoodOne) {
 
     Arrive(R"({"events": "none"})");
     EXPECT_EQ(event->heard.back(), "fetch");
+}
+
+/// Remote texts as a careless or hostile editor might write them: wrong types, numbers at and beyond the limits,
+/// cycles of no length, dates in every shape, and records cut short.
+class RemoteTexts {
+public:
+    Json Value() {
+        switch (Engine::Random::Range(0, 6)) {
+            case 0: return Pick<Json>({nullptr, true, Json::array(), Json::object(), Json::array({1, "2"})});
+            case 1: return Number();
+            case 2: return Date();
+            default: return Engine::Random::Range(0, 2) ? Json(Date()) : Json(Number());
+        }
+    }
+
+    Json Number() {
+        return Pick<Json>({0, 1, 2, -1, 12, INT_MAX, INT_MIN, 2147483648LL, INT64_MIN, UINT64_MAX, 1.5, -0.0, 1e308,
+                           -1e308, "3", "0x10"});
+    }
+
+    std::string Date() {
+        if (!Chance(3))
+            return Pick<std::string>({"2024-01-01", "2024-02-29 12:59:59", "2024-01-31 00:30:00", "0001-01-01",
+                                      "9999-12-31 12:59:59", "2025-03-30 02:30:00"});
+        return Pick<std::string>({"2023-02-29", "2024-13-01", "0000-01-01", "2024-01-01 13:00:00", " 2024-01-01",
+                                  "2024-01-01 ", "2024/01/01", "Dec 31, 2021", "12/31/2021 11:59 PM",
+                                  "2024-01-01T00:00:00Z", "-2024-01-01", "2024-1-1", "", "soon", brokenUtf8,
+                                  std::string(5000, '9'), "2024-01-01\n12:00:00", "2024-01-01 12:00:00+99:00"});
+    }
+
+    Json Count() { return Chance(3) ? Number() : Pick<Json>({0, 1, 2, 3, 12, INT_MAX}); }
+
+    Json Loop() {
+        if (Chance(8)) return Value();
+        Json loop = Json::object();
+        const Json type =
+            Chance(5) ? Pick<Json>({"Day", "week", "", 7, nullptr}) : Pick<Json>({"none", "hour", "day", "month"});
+        for (const auto& [key, value] : {std::pair{"type", type}, {"value", Count()}, {"delay", Count()}}) {
+            if (!Chance(8)) loop[key] = value;
+        }
+        return loop;
+    }
+
+    /// The text of one event record; now and then not even JSON.
+    std::string Record() {
+        Json record = Json::object();
+        const std::pair<const char*, Json> fields[] = {
+            {"enable", Chance(3) ? Value() : Json(true)},
+            {"startDate", Chance(6) ? Value() : Json(Date())},
+            {"endDate", Chance(6) ? Value() : Json(Date())},
+            {"loop", Loop()},
+            {"SUPPORTED_FORMATS", Pick<Json>({Json::array({"", "hh", "yyyyyyyyyyyyyyyy", "%s%n", 7}),
+                                              Json::array({"yyyy-MM-dd"}), Json::array(), "yyyy"})},
+        };
+        for (const auto& [key, value] : fields) {
+            if (key == std::string("SUPPORTED_FORMATS") ? Chance(10) : !Chance(6)) record[key] = value;
+        }
+        std::string text = Engine::TextForms::ReplaceAll(record.dump(), brokenUtf8, "\xff\xfe");
+        if (Chance(10)) text.resize(std::size_t(Engine::Random::Range(0, int(text.size()))));
+        if (Chance(20)) text = "[" + text;
+        return text;
+    }
+
+private:
+    /// Stands for bytes that are no UTF-8, which the writer would refuse.
+    static constexpr const char* brokenUtf8 = "<not UTF-8>";
+
+    static bool Chance(int oneIn) { return Engine::Random::Range(0, oneIn) == 0; }
+
+    template <class T>
+    static T Pick(std::initializer_list<T> choices) {
+        return choices.begin()[Engine::Random::Range(0, int(choices.size()))];
+    }
+};
+
+/// Every question that an event may ask of its schedule, with what must hold among the answers of a valid one.
+void AskEverything(const DefaultEventConfig& record) {
+    const bool valid = record.IsValid();
+    const DateTime start = record.StartDate();
+    const DateTime moments[] = {DateTime::Min(),
+                                DateTime::Max(),
+                                start,
+                                start.AddSeconds(-1),
+                                start.AddSeconds(3599),
+                                start.AddMonths(1),
+                                start.AddDays(400),
+                                record.EndDate().value_or(start).AddSeconds(-1),
+                                DateTime(2024, 5, 5, 10, 20, 30)};
+    for (const DateTime moment : moments) {
+        SCOPED_TRACE(moment.Format("%F %T"));
+        const int season = record.GetSeason(moment);
+        const bool in = record.IsInEvent(moment), inSeason = record.IsInSeason(moment);
+        const bool paused = record.IsInDelayTime(moment), before = record.IsPreEvent(moment);
+        const bool over = record.IsEndEvent(moment);
+        for (const int asked : {INT_MIN, -1, 0, 1, 2, season, 1000, INT_MAX}) {
+            (void)record.GetSeasonStartDate(asked);
+            (void)record.GetSeasonEndDate(asked);
+        }
+        if (!valid) continue;
+        EXPECT_EQ(in, season != -1);
+        EXPECT_EQ(in, inSeason || paused);
+        EXPECT_FALSE(inSeason && paused);
+        EXPECT_FALSE(in && (before || over));
+        if (!inSeason || !record.IsLoop() || moment.Year() == 9999) continue;
+        const auto first = record.GetSeasonStartDate(season);
+        const auto last = record.GetSeasonEndDate(season);
+        ASSERT_TRUE(first && last);
+        EXPECT_LE(*first, moment);
+        EXPECT_GE(*last, moment);
+    }
+}
+
+TEST_F(GameEvents, NoRemoteTextCanBreakTheScheduleOrTheList) {
+    BuildWithEvent();
+    Engine::Random::Seed(20240501);
+    RemoteTexts texts;
+    int valid = 0;
+    for (int round = 0; round < 30; ++round) {
+        std::map<std::string, std::string> remote;
+        Json list = Json::array();
+        for (int i = 0; i < 20; ++i) {
+            const std::string key = fmt::format("r{}", i);
+            remote[key] = texts.Record();
+            list.push_back({{"key", key}, {"type", "missionpass"}});
+        }
+        list.push_back({{"key", texts.Value()}, {"type", texts.Value()}});
+        list.push_back(texts.Value());
+        remote["GameEvent"] = Json{{"events", list}}.dump();
+        cloud.Remote().SetDefaults(remote);
+        GameEventManager::FetchConfig();
+
+        for (const auto& record : event->records) {
+            SCOPED_TRACE(JsonRead::Dump(Json::parse(remote[record.Key], nullptr, false)));
+            AskEverything(record);
+            valid += record.IsValid();
+        }
+    }
+    EXPECT_GT(valid, 30) << "the texts should reach the schedule's own rules, not stop at the reader";
 }
 
 TEST_F(GameEvents, SavedTextsTravelUnderTheirEventsId) {
