@@ -1,8 +1,10 @@
 #include "events/game/GameEventsSetup.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/system/Device.h"
 #include "events/EventLayouts.h"
 #include "events/game/CustomGameEventDelegate.h"
+#include "events/game/EventRehearsal.h"
 #include "events/game/GameAdapters.h"
 #include "screens/home/StateHome.h"
 
@@ -23,6 +25,7 @@ GameEventManager& BuildGameEvents() {
     LayOutEventPopups(Scene::Create("GameEventPopups"));
     LayOutClaimAll(Scene::Create("ClaimAll"));
     LayOutRewardBurst(Scene::Create("RewardBurst"));
+    if (Device::IsQa()) LayOutEventRehearsal(Scene::Create("EventRehearsal"));
     return manager;
 }
 
