@@ -31,6 +31,34 @@ struct RecordingHost : Engine::Component, PMQGameEvent::IGameEventManager, PMQGa
     Engine::Handle<Engine::Object> loop;
 };
 
+/// An event that notes what it is told, and keeps the records that it fetched.
+struct NotingEvent : PMQGameEvent::GameEvent {
+    const PMQGameEvent::GameEventInfo& GameEventType() const override {
+        return PMQGameEvent::GameEventConstant::MISSION_PASS;
+    }
+    void FetchConfig() override {
+        std::string keys = "fetch";
+        records = PMQGameEvent::GameEventExtensions::FetchEvents<PMQGameEvent::DefaultEventConfig>(this, "missionpass");
+        for (const auto& record : records) keys += " " + record.Key;
+        heard.push_back(keys);
+    }
+    void SetData(const std::string& data) override { saved = data; }
+    std::optional<std::string> GetData() override { return saved; }
+    void EnterHome(int count) override { heard.push_back(fmt::format("home {}", count)); }
+    bool IsEnableInHomeUI() override { return available; }
+    bool CheckAutoShow(int) override { return false; }
+    void OnHide() override { heard.push_back("hide"); }
+    void PlayGame() override { heard.push_back("play"); }
+    void RestorePreviousGame() override { heard.push_back("restore"); }
+    void CompleteLevel() override { heard.push_back("won"); }
+    void LevelFail() override { heard.push_back("lost"); }
+
+    std::vector<std::string> heard;
+    std::vector<PMQGameEvent::DefaultEventConfig> records;
+    std::optional<std::string> saved;
+    bool available = false;
+};
+
 /// The framework's part of the main scene, on a host that only takes notes.
 class EventScene : public ScenePlay {
 protected:

@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 #include "engine/audio/Audio.h"
 #include "engine/system/Device.h"
+#include "events/EventScene.h"
 #include "events/GameEventExtensions.h"
 #include "events/GameEventPopupManager.h"
 #include "events/game/CustomGameEventDelegate.h"
@@ -24,23 +25,6 @@ using namespace PMQGameEvent;
 using namespace DynamicReward;
 using namespace testing;
 
-/// An event that notes what the game tells it, and whose popup has a close button.
-struct ListeningEvent : GameEvent {
-    const GameEventInfo& GameEventType() const override { return GameEventConstant::MISSION_PASS; }
-    void FetchConfig() override { heard.push_back("fetch"); }
-    void SetData(const std::string&) override {}
-    std::optional<std::string> GetData() override { return std::nullopt; }
-    void EnterHome(int count) override { heard.push_back(fmt::format("home {}", count)); }
-    bool IsEnableInHomeUI() override { return true; }
-    bool CheckAutoShow(int) override { return false; }
-    void PlayGame() override { heard.push_back("play"); }
-    void RestorePreviousGame() override { heard.push_back("restore"); }
-    void CompleteLevel() override { heard.push_back("won"); }
-    void LevelFail() override { heard.push_back("lost"); }
-
-    std::vector<std::string> heard;
-};
-
 struct ClosablePopup : GameEventPopup {
     void InitWithGameEvent(Handle<GameEvent> event) override {
         GameEventPopup::InitWithGameEvent(event);
@@ -60,7 +44,7 @@ protected:
         });
         RegisterTemplates();
         Scene::Build(BuildMainScene);
-        event = Scene::Create("Listening").Add<ListeningEvent>();
+        event = Scene::Create("Listening").Add<NotingEvent>();
         event->PrefabFolderPath = "Events/Listening";
         GameEventManager::I()->AddEvent(event);
         Step();
@@ -69,7 +53,7 @@ protected:
     static StateManager& Screens() { return StateManager::I(); }
 
     Platform::CloudConnection cloud{{.dataFolder = folder.Path()}};
-    Handle<ListeningEvent> event;
+    Handle<NotingEvent> event;
 };
 
 TEST_F(EventsInTheGame, TheMainSceneJoinsEveryPartOfTheFrameworkToTheGame) {

@@ -17,31 +17,6 @@ constexpr const char* eventList = R"({"events": [
     {"key": "absent", "type": "missionpass"}, {"key": "broken", "type": "missionpass"}, 7, {"key": {}, "type": []},
     {"key": "a", "type": "missionpass"}]})";
 
-struct NotingEvent : GameEvent {
-    const GameEventInfo& GameEventType() const override { return GameEventConstant::MISSION_PASS; }
-    void FetchConfig() override {
-        std::string keys = "fetch";
-        records = GameEventExtensions::FetchEvents<DefaultEventConfig>(this, "missionpass");
-        for (const auto& record : records) keys += " " + record.Key;
-        heard.push_back(keys);
-    }
-    void SetData(const std::string& data) override { saved = data; }
-    std::optional<std::string> GetData() override { return saved; }
-    void EnterHome(int count) override { heard.push_back(fmt::format("home {}", count)); }
-    bool IsEnableInHomeUI() override { return available; }
-    bool CheckAutoShow(int) override { return false; }
-    void OnHide() override { heard.push_back("hide"); }
-    void PlayGame() override { heard.push_back("play"); }
-    void RestorePreviousGame() override { heard.push_back("restore"); }
-    void CompleteLevel() override { heard.push_back("won"); }
-    void LevelFail() override { heard.push_back("lost"); }
-
-    std::vector<std::string> heard;
-    std::vector<DefaultEventConfig> records;
-    std::optional<std::string> saved;
-    bool available = false;
-};
-
 struct ReadyPopup : GameEventPopup {
     void InitWithGameEvent(Handle<GameEvent> event) override {
         GameEventPopup::InitWithGameEvent(event);
