@@ -46,6 +46,18 @@ TEST_F(Rewards, ThePanelSumsInTheOrderOfTheTypeListAndPaysWhenClaimed) {
     EXPECT_THAT(host->granted, IsEmpty());
 }
 
+TEST_F(Rewards, AShortLastRowOfCellsIsCentredUnderTheFullOnes) {
+    ClaimAll({{"C", 1}, {"H", 1}, {"F", 1}, {"M", 1}});
+    Wait(1.5);
+    std::vector<Vec2> places;
+    for (const auto& cell : Scene::FindAll<RewardItem>()) places.push_back(glm::round(Vec2(cell->Owner().Position())));
+    ASSERT_THAT(places, SizeIs(4));
+    EXPECT_EQ(places[0].x, -places[2].x);
+    EXPECT_EQ(places[1].x, places[3].x);
+    EXPECT_EQ(places[0].y, places[2].y);
+    EXPECT_LT(places[3].y, places[0].y);
+}
+
 TEST_F(Rewards, AQuitAtAnyMomentPaysExactlyOnce) {
     for (const int framesAfterClaim : {-1, 0, 8, 15, 16, 17, 18, 19, 60}) {
         SCOPED_TRACE(framesAfterClaim);
