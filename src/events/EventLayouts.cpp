@@ -43,8 +43,12 @@ void LayOutFloatingIcon(Object& root) {
     item.doubleCollectIcon = icon.Picture("Icons/Double", 92).At(72, 62);
 }
 
+/// Hides a dismissed popup while it waits to be destroyed, whatever its own groups do meanwhile.
+struct Veil final : CanvasGroup {};
+
 void Conceal(Object& popup) {
-    auto& veil = popup.Add<CanvasGroup>();
+    if (popup.Get<Veil>()) return;
+    auto& veil = popup.Add<Veil>();
     veil.alpha = 0;
     veil.blocksRaycasts = false;
 }

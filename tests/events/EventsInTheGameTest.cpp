@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 #include "engine/audio/Audio.h"
 #include "engine/system/Device.h"
+#include "engine/tween/Tweens.h"
 #include "events/EventScene.h"
 #include "events/GameEventExtensions.h"
 #include "events/GameEventPopupManager.h"
@@ -25,9 +26,13 @@ using namespace PMQGameEvent;
 using namespace DynamicReward;
 using namespace testing;
 
+/// Fades itself in, as a popup with some content to load might.
 struct ClosablePopup : GameEventPopup {
     void InitWithGameEvent(Handle<GameEvent> event) override {
         GameEventPopup::InitWithGameEvent(event);
+        auto& look = Owner().GetOrAdd<CanvasGroup>();
+        look.alpha = 0;
+        Tweens::Fade(look, 1, 0.5f);
         initialized = true;
     }
     void OnCloseClicked() { GameEventPopupManager::I()->Hide(); }
@@ -116,6 +121,8 @@ TEST_F(EventsInTheGame, AnOpenPopupHoldsTheHomeScreenAndAClosedOneIsGoneAtOnce) 
     Tap("GE_Popup_Variant/Close");
     EXPECT_THAT(Texts(), Not(Contains("Spring pass")));
     EXPECT_THAT(Buttons(), Contains("Home/Play"));
+    Wait(0.5);
+    EXPECT_THAT(Texts(), Not(Contains("Spring pass"))) << "its own fade does not bring it back";
 }
 
 TEST_F(EventsInTheGame, TheHomeCounterShowsAClaimedReward) {
