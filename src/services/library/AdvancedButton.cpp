@@ -31,16 +31,19 @@ void AdvancedButton::Vibrate() {
 
 void AdvancedButton::InitTintGraphics() {
     originColors.clear();
-    for (Graphic& tint : tints) originColors.push_back(tint.color);
+    for (const auto& tint : tints) originColors.push_back(tint ? tint->color : White);
 }
 
 void AdvancedButton::Tint() {
-    for (Graphic& tint : tints) Tweens::Tint(tint, tintColor, tintDuration).RealTime();
+    for (const auto& tint : tints) {
+        if (tint) Tweens::Tint(*tint, tintColor, tintDuration).RealTime();
+    }
 }
 
 void AdvancedButton::Untint() {
-    for (std::size_t i = 0; i < originColors.size(); ++i)
-        Tweens::Tint(tints[i], originColors[i], tintDuration).RealTime();
+    for (std::size_t i = 0; i < originColors.size(); ++i) {
+        if (tints[i]) Tweens::Tint(*tints[i], originColors[i], tintDuration).RealTime();
+    }
 }
 
 }  // namespace PemaroLibs::UIComponent

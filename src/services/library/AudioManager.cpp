@@ -8,10 +8,12 @@ namespace PemaroLibs {
 
 using namespace Engine;
 
-void AudioManager::Init(const std::vector<std::string>& sounds) {
+void AudioManager::Init(const std::vector<std::string>& _sounds) {
+    sounds = _sounds;
     Log::Info("AudioManager Initialized!");
     pool = StreamPool(maxStreams);
     allMusic.clear();
+    // Stream ids start again in the new pool, so the old ones would name other sounds.
     streamingMusics.clear();
     for (const std::string& file : sounds)
         allMusic.emplace(TextForms::ReplaceAll(file, ".mp3", ""), LoadAudio("Musics/" + file));

@@ -12,7 +12,7 @@ namespace PemaroLibs {
 class AudioManager final : public SceneSingleton<AudioManager> {
 public:
     /// A sound is named after its file, without ".mp3"; the first file of a name wins.
-    static void Init(const std::vector<std::string>& sounds);
+    static void Init(const std::vector<std::string>& _sounds);
     static int LoadAudio(const std::string& path) { return pool.Load(path); }
 
     /// `delay` is game time. The mute switch is read now, not when the delay ends.
@@ -25,6 +25,9 @@ public:
 
     static Engine::Routine CallBlockCodeAfterDelay(Engine::Action callback, float delay);
     static const StreamPool& Streams() { return pool; }
+
+    /// The files given to Init.
+    static inline std::vector<std::string> sounds;
 
 private:
     static constexpr std::string_view SETTINGS_KEY = "mute";

@@ -16,7 +16,10 @@ void GPoolManager::Despawn(Handle<Object> instance, float delayTime) {
 }
 
 std::optional<std::vector<Handle<Object>>> GPoolManager::GetAllActiveBlock(const Template& source) const {
-    if (!source) Complain("Null object");
+    if (!source) {
+        Complain("Null object");
+        return std::nullopt;
+    }
     auto instances = Spawned(source);
     if (instances) std::erase_if(*instances, [](const auto& instance) { return !instance->IsActiveInHierarchy(); });
     return instances;

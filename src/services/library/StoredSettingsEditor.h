@@ -25,3 +25,7 @@ public:
 private:
     void Start() override { Owner().Destroy(); }
 };
+
+/// Makes `root` the editor: the key, the value stored under it, a slider for its type and a field for a new value,
+/// which is stored when the edit ends.
+void LayOutStoredSettingsEditor(Engine::Object& root);
