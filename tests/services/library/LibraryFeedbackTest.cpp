@@ -115,7 +115,9 @@ TEST_F(LibraryFeedback, ARestoreHoldsTheOverlayUntilItTimesOut) {
     Step();
     EXPECT_THAT(Texts(), ElementsAre("Time out"));
     EXPECT_TRUE(RestorePanel::didCallFromRestore);
-    Wait(1.1);
+    Wait(0.9);
+    EXPECT_TRUE(overlay.IsActive()) << "the final status stays for a second";
+    Wait(0.2);
     EXPECT_FALSE(overlay.IsActive());
     EXPECT_FALSE(RestorePanel::didCallFromRestore);
     EXPECT_EQ(Picture().pixels, before.pixels);
