@@ -46,6 +46,11 @@ TEST_F(LibrarySound, TheStreamPlayerKeepsTheFirstFileOfAName) {
     AudioManager::PlayEffect("Clock");
     AudioManager::PlayEffect("button");
     EXPECT_THAT(heard, ElementsAre("Clock", "button"));
+
+    AudioManager::PlayEffect("Clock", 0.5f);
+    AudioManager::I()->Owner().Destroy();
+    Wait(0.6);
+    EXPECT_THAT(heard, SizeIs(2)) << "a delayed sound goes with its manager";
 }
 
 TEST_F(LibrarySound, TheSoundManagerOverlapsAClipAndReusesItsSources) {
@@ -93,6 +98,10 @@ TEST_F(LibrarySound, TheSoundManagerKeepsItsMuteSwitchWhereItsSceneSays) {
     EXPECT_THAT(heard, IsEmpty());
     Wait(0.55);
     EXPECT_THAT(heard, ElementsAre("button"));
+
+    manager.StartRoutine(manager.TestPlayAudio("Clock", 0.5f));
+    Wait(1.05);
+    EXPECT_THAT(heard, ElementsAre("button", "Clock", "Clock", "Clock"));
 }
 
 TEST_F(LibrarySound, AParticlePoolTakesBackOnlyWhatHasDiedOut) {
