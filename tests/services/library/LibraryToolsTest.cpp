@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "LibraryScene.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
