@@ -21,6 +21,7 @@ TEST_F(LibrarySound, TheStreamPlayerKeepsNineStreamsAndStopsANamesFirst) {
     AudioManager::PlayEffect("missing");
     AudioManager::PlayEffect("unknown");
     EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(Logged(), Contains(HasSubstr("no sound named unknown")));
 
     AudioManager::PlayEffect(music);
     AudioManager::PlayEffect(music, 0.5f, 0.5f, 1.2f);
@@ -56,6 +57,7 @@ TEST_F(LibrarySound, TheStreamPlayerKeepsTheFirstFileOfAName) {
 TEST_F(LibrarySound, TheSoundManagerOverlapsAClipAndReusesItsSources) {
     Scene::Create("Sounds").Add<SoundManager>();
     SoundManager::PlayEffect("unknown");
+    EXPECT_THAT(Logged(), Contains(HasSubstr("no sound named unknown")));
     SoundManager::PlayEffect("MusicBG1");
     Step();
     SoundManager::PlayEffect("MusicBG1");
