@@ -42,7 +42,11 @@ TEST_F(LibraryFeedback, TheButtonPressesAgainWhenTheFingerComesBack) {
     feel.graphic = face;
     feel.tints.push_back(face.As<Image>());
     feel.tintColor = Black.WithAlpha(0.5f);
+    Object& faceless = NewScreen()->AddChild("Toolbar").AddChild("Faceless");
+    faceless.Add<Button>();
+    faceless.Add<PemaroLibs::UIComponent::AdvancedButton>();
     Step();
+    EXPECT_THAT(Logged(), Contains("Toolbar")) << "a button without a face names where it is";
     const auto looksPressed = [&](bool pressed) {
         Wait(0.2);
         EXPECT_EQ(face->AnchoredPosition(), Vec2(0, pressed ? -12 : 10));
