@@ -45,6 +45,13 @@ TEST_F(BusyOverlayTest, AnEarlierFailureDoesNotTakeDownANewWait) {
     Wait(3);
     EXPECT_THAT(Texts(), ElementsAre("LOADING"));
     EXPECT_TRUE(overlay.IsStarted());
+
+    // Nor does one that was cut short.
+    overlay.Hide("PURCHASE FAILED");
+    overlay.InstantHide();
+    overlay.Show("LOADING...");
+    Wait(3);
+    EXPECT_THAT(Texts(), ElementsAre("LOADING..."));
 }
 
 TEST_F(BusyOverlayTest, EveryAdBreakFillsItsBarFromEmpty) {

@@ -1,0 +1,47 @@
+#include "app/Scenes.h"
+#include "engine/audio/Audio.h"
+#include "engine/system/Device.h"
+#include "engine/system/Input.h"
+#include "level/states/StateManager.h"
+#include "screens/piggy/PiggyBankController.h"
+#include "support/ScenePlay.h"
+
+using namespace Engine;
+
+namespace {
+
+/// The popup that drops a cleared level's coins into the bank, on the main scene.
+class PiggyBankAnimation : public ScenePlay {
+protected:
+    /// Opens the popup, presses the key half-way, and counts the coins that are heard to land.
+    int LandingsWithKey(char key, bool isQa) {
+        Device::Set({.qa = isQa});
+        RegisterTemplates();
+        Scene::Build(BuildMainScene);
+        Step();
+        int landings = 0;
+        const Subscription listening = Audio::Played().Subscribe([&](const std::string& clip) {
+            landings += clip.ends_with("Pick Coin 3") || clip.ends_with("Button Click");
+        });
+        StateManager::I().LoadPopup("StatePiggyBankAnimation");
+        Wait(1);
+        Input::FeedKey(Input::Key{key});
+        Wait(3);
+        return landings;
+    }
+};
+
+TEST_F(PiggyBankAnimation, TheDevelopmentKeysAreDeadOutsideTesting) {
+    EXPECT_EQ(LandingsWithKey('E', false), 10);
+    EXPECT_EQ(PiggyBankController::GetPiggybankProgress(), 50);
+    EXPECT_EQ(StateManager::I().ShowingPopups().size(), 1u) << "the star multiplier follows";
+}
+
+TEST_F(PiggyBankAnimation, ForATesterEReplaysTheFillingAndRTheSpill) {
+    EXPECT_EQ(LandingsWithKey('E', true), 20);
+    Restart();
+    EXPECT_EQ(LandingsWithKey('R', true), 20);
+    EXPECT_EQ(PiggyBankController::GetPiggybankProgress(), 100) << "a replay adds no coins";
+}
+
+}  // namespace
