@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
-#include "support/Journey.h"
+#include "support/Bot.h"
+#include "support/SmallBoard.h"
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -262,6 +263,67 @@ TEST(DailyPopups, TheOfferComesFirstThenThePiggyBankAndBothReturnAtMidnightUtc) 
         game.Skip(600);
         game.Quit();
     }
+}
+
+/// Leaves the level in progress for the home screen, and comes back to a quick one at that level.
+void EnterQuickLevel(Journey& game, int levelIndex, const SmallBoard& board) {
+    if (game.See().screen == "Game") {
+        game.TapWhenReady("Game/Pause");
+        game.TapWhenReady("Pause/Home");
+    }
+    game.WaitForButton("Home/Play");
+    game.Set("level", levelIndex);
+    game.Set("gameData", board.Text());
+    Bot(game).EnterLevel(1);
+}
+
+TEST(DailyPopups, OneVideoContinueADayAndANewOneAtMidnightUtc) {
+    // It is morning in Tokyo, and stays so: only the UTC day changes.
+    Journey game({.now = "2024-03-10T20:00:00Z", .timeZone = "Asia/Tokyo"});
+    SetUpPlayer(game, 6);
+    ArriveHome(game);
+    for (int day = 0; day < 2; ++day) {
+        SCOPED_TRACE(day);
+        EnterQuickLevel(game, 6, {.remainTime = 2});
+        game.TapWhenReady("TimeUp/VideoReward");
+        game.TapWhenReady("Sandbox/Close");
+        game.WaitUntil("the level to go on", [](const View& view) { return view.popups.empty(); });
+
+        EnterQuickLevel(game, 6, {.remainTime = 2});
+        const View lost = game.WaitForButton("TimeUp/Coin");
+        EXPECT_FALSE(lost.HasButton("TimeUp/VideoReward"));
+        EXPECT_TRUE(lost.HasButton("TimeUp/Video")) << "coins for a video are still on offer";
+        EXPECT_EQ(game.Get("dailyFreeCount"), 1);
+        game.WaitUntil("the fail popup", [&](const View& view) {
+            if (view.CanTap("TimeUp/NoThanks")) game.Tap("TimeUp/NoThanks");
+            return view.HasPopup("Fail");
+        });
+        game.TapWhenReady("Fail/Home");
+        game.WaitForButton("Home/Play");
+        game.Skip(5 * 3600);
+    }
+}
+
+TEST(DailyPopups, TheRatingIsAskedForOnceAUtcDay) {
+    Journey game({.now = "2024-03-10T22:00:00Z", .timeZone = "America/New_York"});
+    SetUpPlayer(game, 1);
+    ArriveHome(game);
+    for (const bool asks : {true, false, true}) {
+        EnterQuickLevel(game, 1, {});
+        Bot(game).Win();
+        game.WaitUntil("the clear popup", [&](const View& view) {
+            for (const char* button : {"NewPack/OK", "Clear/Next"}) {
+                if (view.CanTap(button)) game.Tap(button);
+            }
+            return view.HasPopup("Rating") || view.HasPopup("StateBoosterSelect");
+        });
+        EXPECT_EQ(game.See().HasPopup("Rating"), asks);
+        if (asks) game.TapWhenReady("Rating/Close");
+        game.TapWhenReady("StateBoosterSelect/Play");
+        game.Wait(3);
+        if (!asks) game.Skip(3 * 3600);
+    }
+    EXPECT_EQ(game.Get("rate"), nullptr);
 }
 
 TEST(DailyPopups, AReturnFromALevelNeverOpensAnOffer) {
