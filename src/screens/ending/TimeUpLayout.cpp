@@ -123,5 +123,6 @@ void LayOutTimeUp(Object& root) {
 
     timeUp.NoThanksCanvasgroup =
         popup.TextButton("No Thanks", &StateTimeUp::OnNoThanksClicked).Pinned(Align::Bottom, 0, -70).Fadeable();
-    timeUp.Balance = CoinPart::LayOut(Widget(root).SafeArea()).Pinned(Align::TopRight, -190, -92);
+    // Between the level's top bar and the ribbon, as on the booster shops.
+    timeUp.Balance = CoinPart::LayOut(popup).Pinned(Align::Top, 0, 110);
 }
