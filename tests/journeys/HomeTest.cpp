@@ -124,6 +124,26 @@ TEST(Home, ARemoteRepairMovesOnlyItsOwnPlayerAndOnlyOnce) {
     }
 }
 
+TEST(Home, TheSeasonalOfferWaitsForLevelFiveAndAnEndThatCanBeRead) {
+    const std::string offer = "3/14/2024 10:00:00,x,1";
+    const std::tuple<std::string, int, int, bool> cases[] = {{offer, 3, 0, false},
+                                                             {offer, 4, 0, true},
+                                                             {offer, 4, 2, true},
+                                                             {offer, 4, 3, false},
+                                                             {"14/3/2024 10:00:00,x,1", 4, 0, false},
+                                                             {"3/9/2024 10:00:00,x,1", 4, 0, false}};
+    for (const auto& [remote, level, progress, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << remote << " at " << level << " after " << progress);
+        Journey game;
+        SetUpPlayer(game, level);
+        game.Remote({{"EventOffer", remote}});
+        game.Set(remote, progress);
+        const View home = ArriveHome(game);
+        EXPECT_EQ(home.HasButton("Home/Event"), shown);
+        EXPECT_TRUE(home.HasText("LEVEL " + std::to_string(level + 1)));
+    }
+}
+
 TEST(Home, TheBackKeyLeavesTheAppButNotFromAPopup) {
     Journey game;
     SetUpPlayer(game, 2);
