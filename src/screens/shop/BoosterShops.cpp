@@ -11,10 +11,13 @@
 
 using namespace Engine;
 
-StateShopFreeze::StateShopFreeze() : BoosterShop({90, 3, GameData::IncreaseFreeze, "buyFreeze"}) {}
-StateShopHint::StateShopHint() : BoosterShop({90, 3, GameData::IncreaseHint, "buyHint"}) {}
-StateShopMagnet::StateShopMagnet() : BoosterShop({190, 3, GameData::IncreaseMagnet, "buyMagnet"}) {}
-StateShopTime::StateShopTime() : BoosterShop({290, 3, GameData::IncreaseTimeBooster, "buyExtraTime"}) {}
+StateShopFreeze::StateShopFreeze()
+    : BoosterShop({freezrprice, freezeQuantity, GameData::IncreaseFreeze, "buyFreeze"}) {}
+StateShopHint::StateShopHint() : BoosterShop({hintPrice, hintQuantity, GameData::IncreaseHint, "buyHint"}) {}
+StateShopMagnet::StateShopMagnet()
+    : BoosterShop({magnetPrice, magnetQuantity, GameData::IncreaseMagnet, "buyMagnet"}) {}
+StateShopTime::StateShopTime()
+    : BoosterShop({timePrice, timeQuantity, GameData::IncreaseTimeBooster, "buyExtraTime"}) {}
 
 void BoosterShop::OnEnter(bool isAnim) {
     CoinPart->UpdateCoinText();

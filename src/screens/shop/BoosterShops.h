@@ -33,24 +33,36 @@ protected:
 
 class StateShopFreeze final : public BoosterShop {
 public:
+    static constexpr int freezrprice = 90;
+    static constexpr int freezeQuantity = 3;
+
     StateShopFreeze();
     void OnCloseClicked() override;
 };
 
 class StateShopHint final : public BoosterShop {
 public:
+    static constexpr int hintPrice = 90;
+    static constexpr int hintQuantity = 3;
+
     StateShopHint();
     void OnCloseClicked() override;
 };
 
 class StateShopMagnet final : public BoosterShop {
 public:
+    static constexpr int magnetPrice = 190;
+    static constexpr int magnetQuantity = 3;
+
     StateShopMagnet();
     void OnCloseClicked() override;
 };
 
 class StateShopTime final : public BoosterShop {
 public:
+    static constexpr int timePrice = 290;
+    static constexpr int timeQuantity = 3;
+
     StateShopTime();
     void OnCloseClicked() override { ReturnToBoosterSelection(); }
 };

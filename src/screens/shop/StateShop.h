@@ -3,6 +3,8 @@
 #include <array>
 
 #include "level/states/GameState.h"
+#include "screens/coins/FreeCoinVideos.h"
+#include "screens/offers/SpecialOfferController.h"
 #include "screens/shop/Goods.h"
 
 namespace Engine {
@@ -18,6 +20,9 @@ class ShopPack;
 class StateShop final : public GameState {
 public:
     static constexpr char FREE_COIN_KEY[] = "FreeCoin";
+    static constexpr const char* VIDEO_COIN_KEY = FreeCoinVideos::VIDEO_COIN_KEY;
+    static constexpr const char* VIDEO_COIN_COUNT = FreeCoinVideos::VIDEO_COIN_COUNT;
+    static constexpr const char* BEGINNER_KEY = SpecialOfferController::BEGINNER_KEY;
 
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
