@@ -21,11 +21,48 @@ void GiveUp(Journey& game) {
     game.WaitForButton("Home/Play");
 }
 
+/// Taps the same spot ten times, as fast as a finger can.
+void Hammer(Journey& game, const std::string& button) {
+    const View::Button spot = game.WaitForButton(button).ButtonNamed(button);
+    for (int i = 0; i < 10; ++i) game.Tap(spot.x, spot.y);
+}
+
+/// A player at that level who has seen today's offer.
+void SetUpPlayer(Journey& game, int level) {
+    game.Remote({});
+    game.Set("level", level);
+    game.Set("AutoShowSpecialOffer", std::to_string((1LL << 62) + 638456256000000000));
+}
+
+TEST(Continue, AContinueAndAClaimActOnceHoweverFastTheFinger) {
+    Journey game;
+    SetUpPlayer(game, 6);
+    game.Set("diamond", 250);
+    game.Launch();
+    RunOutOfTime(game);
+    game.Wait(2);
+    Hammer(game, "TimeUp/Coin");
+    game.WaitUntil("the level to go on", [](const View& view) { return view.popups.empty(); });
+    EXPECT_EQ(game.Get("diamond"), 150);
+    EXPECT_EQ(game.Get("ContinueCount"), 1);
+
+    Bot(game).Win();
+    game.WaitForButton("StarMultiple/Claim");
+    game.Wait(1);
+    // The popup shows the level's stars above its instructions.
+    const std::vector<std::string> texts = game.See().texts;
+    const auto instructions = std::ranges::find(texts, "Stop the arrow to multiply your stars!");
+    ASSERT_NE(instructions, texts.begin());
+    const int stars = std::stoi(*std::prev(instructions));
+    ASSERT_GT(stars, 0);
+    Hammer(game, "StarMultiple/Claim");
+    game.WaitForButton("Clear/Home");
+    EXPECT_EQ(game.Get("StarChestProgress"), stars);
+}
+
 TEST(Continue, TheOpeningsAndTheContinuesAreReportedAtTheirMilestones) {
     Journey game;
-    game.Remote({});
-    game.Set("level", 6);
-    game.Set("AutoShowSpecialOffer", std::to_string((1LL << 62) + 638456256000000000));
+    SetUpPlayer(game, 6);
     game.Set("TimeUpCount", 4);
     game.Set("ContinueCount", 1);
     game.Set("diamond", 250);
