@@ -42,15 +42,13 @@ public:
     /// The extra that holds the least price for a thousand showings, in US cents.
     static constexpr char floorExtra[] = "rusd";
 
-    struct Options {
-        bool pausesAppInBackground = false;
-        bool reportsOnMainThread = false;
-    };
     using Extras = std::map<std::string, std::string>;
     /// The ad, or else null and an error.
     using OnLoaded = std::function<void(std::shared_ptr<BackfillAd> ad, const std::string& error)>;
 
-    virtual void Configure(Options options) = 0;
+    /// The two options; each may be set at any time before the first request.
+    virtual void SetPausesAppInBackground(bool pauses) = 0;
+    virtual void SetReportsOnMainThread(bool onMainThread) = 0;
     virtual void Initialize(std::function<void(bool succeeded)> onDone) = 0;
     virtual void LoadInterstitial(const std::string& unitId, const Extras& extras, OnLoaded onLoaded) = 0;
     virtual void LoadRewarded(const std::string& unitId, const Extras& extras, OnLoaded onLoaded) = 0;

@@ -132,11 +132,15 @@ void AdsManager::ShowInterstitial(Callback callback, const std::string& reason, 
 bool AdsManager::ShowInterstitial01(Callback callback, const std::string& reason, bool /*showLoading*/) {
     if (isAdUnderWay) {
         Tell(callback, false);
-    } else if (!IsAdsRemoved() && adapter && adapter->ShowAdsInterstitial(EndingTheAd(callback), reason)) {
-        isAdUnderWay = true;
+        return false;
+    }
+    // Set first: an ad that cannot be shown after all may end inside the call.
+    isAdUnderWay = true;
+    if (!IsAdsRemoved() && adapter && adapter->ShowAdsInterstitial(EndingTheAd(callback), reason)) {
         RestartAdTimers(true);
-        PauseGameAtBackground();
+        if (isAdUnderWay) PauseGameAtBackground();
     } else {
+        isAdUnderWay = false;
         Refuse(callback);
     }
     return false;
@@ -145,8 +149,11 @@ bool AdsManager::ShowInterstitial01(Callback callback, const std::string& reason
 void AdsManager::ShowRewardVideo(Callback callback, const std::string& reason) {
     if (isAdUnderWay) return;
     PauseGameAtBackground();
-    if (!adapter || !adapter->ShowAdsReward(EndingTheAd(std::move(callback)), reason)) return ResumeGame();
     isAdUnderWay = true;
+    if (!adapter || !adapter->ShowAdsReward(EndingTheAd(std::move(callback)), reason)) {
+        isAdUnderWay = false;
+        return ResumeGame();
+    }
     LastLocationShowAds = reason;
     RestartAdTimers(false);
     adapter->AddRewardCallback([this](bool rewarded) { OnRewardAdsViewed(rewarded); });

@@ -118,11 +118,10 @@ void AudioAdsManager::End(bool completed) {
 
 void AudioAdsManager::OnImpression(const std::optional<Platform::AudioImpression>& data) {
     if (!data) return;
-    Log::Info(
-        "Audio impression\n session: {}\n type: {}\n placement: {}\n country: {}\n amount: {}\n transaction: {}"
-        "\n tag: {}",
-        data->sessionId, data->placementType, data->placementId, data->country, data->payableAmount,
-        data->transactionId, data->customTag);
+    // The placement's id is the network's to know, like the app's key, and stays out of the log.
+    Log::Info("Audio impression\n session: {}\n type: {}\n country: {}\n amount: {}\n transaction: {}\n tag: {}",
+              data->sessionId, data->placementType, data->country, data->payableAmount, data->transactionId,
+              data->customTag);
 
     Platform::EventParameters revenue{{"mediation_type", AFramework::Ads::MediationName()},
                                       {"ad_unit", data->placementType},

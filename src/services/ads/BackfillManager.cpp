@@ -48,8 +48,10 @@ void BackfillManager::Slot::End(bool result) {
 }
 
 void BackfillManager::Start() {
-    if (auto* network = BackfillNetwork::Installed())
-        network->Configure({.pausesAppInBackground = true, .reportsOnMainThread = true});
+    if (auto* network = BackfillNetwork::Installed()) {
+        network->SetPausesAppInBackground(true);
+        network->SetReportsOnMainThread(true);
+    }
     CheckCanUseBackFill();
 }
 

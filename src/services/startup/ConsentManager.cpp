@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "platform/ads/BackfillNetwork.h"
 #include "platform/consent/ConsentService.h"
 
 using namespace Engine;
+using Platform::BackfillNetwork;
 using Platform::ConsentRequest;
 using Platform::ConsentService;
 
@@ -14,15 +16,23 @@ void ConsentManager::Awake() {
 }
 
 void ConsentManager::Start() {
-    auto* service = ConsentService::Installed();
-    if (!service) return OnConsentInfoUpdated("This device has no consent service.");
-    Log::Info("ConsentManager: updating the consent information");
-    service->UpdateInformation({.debugGeography = ConsentRequest::Geography::Eea, .isUnderAgeOfConsent = false},
-                               WhileAlive([this](const auto& error) { OnConsentInfoUpdated(error); }));
+    if (auto* service = ConsentService::Installed()) {
+        const ConsentRequest request{.debugGeography = ConsentRequest::Geography::Eea, .isUnderAgeOfConsent = false};
+        Log::Info("ConsentManager: asking for the consent information, as for the EEA, of no minor");
+        service->UpdateInformation(request, WhileAlive([this](const auto& error) { OnConsentInfoUpdated(error); }));
+    } else {
+        OnConsentInfoUpdated("This device has no consent service.");
+    }
+    // The second ad network's reports then reach the game where its scene lives.
+    if (auto* backfill = BackfillNetwork::Installed()) {
+        backfill->SetReportsOnMainThread(true);
+        Log::Info("ConsentManager: the back-fill network reports on the main thread");
+    }
 }
 
 void ConsentManager::OnConsentInfoUpdated(const std::optional<std::string>& error) {
     _consentInfoUpdated = true;
+    Log::Info("ConsentManager: the consent information has {}", error ? "failed" : "arrived");
     if (!error) return CheckAndLoadConsentForm();
     _popupLoaded = _consentDone = true;
     Log::Error("ConsentManager: {}", *error);
@@ -33,8 +43,10 @@ void ConsentManager::CheckAndLoadConsentForm() {
     if (!service) return;
     _consentDone = false;
     _popupLoaded = true;
+    Log::Info("ConsentManager: showing the form, if one is required");
     service->ShowFormIfRequired(WhileAlive([this](const std::optional<std::string>& error) {
         if (error) return Log::Error("ConsentManager: {}", *error);
+        Log::Info("ConsentManager: the form is done");
         _consentDone = true;
     }));
 }

@@ -11,7 +11,8 @@ public:
     /// What it pays for a thousand showings, in US cents.
     static constexpr int priceInCents = 2000;
 
-    void Configure(Options) override {}
+    void SetPausesAppInBackground(bool) override {}
+    void SetReportsOnMainThread(bool) override {}
     void Initialize(std::function<void(bool)> onDone) override;
     void LoadInterstitial(const std::string& unitId, const Extras& extras, OnLoaded onLoaded) override;
     void LoadRewarded(const std::string& unitId, const Extras& extras, OnLoaded onLoaded) override;
