@@ -64,7 +64,7 @@ void LayOutCountdown(Sheet& sheet, Widget screen, const FullScreenAd& showing) {
     const Handle<Text> caption = bar.Caption();
     const Widget skip = screen.TextButton("Skip reward", [close] { close(false); }).Named("Decline");
     skip.Pinned(Align::Bottom, 0, 270)->SetActive(showing.isRewarded);
-    if (showing.isRewarded) caption->text = "Watch to the end for your reward";
+    caption->text = showing.isRewarded ? "Watch to the end for your reward" : "Back to the game in a moment";
 
     const float seconds = showing.isRewarded ? rewardedSeconds : interstitialSeconds;
     const auto advance = [=](float progress) {
@@ -76,7 +76,7 @@ void LayOutCountdown(Sheet& sheet, Widget screen, const FullScreenAd& showing) {
         skip.Hidden();
         closeButton->SetActive(true);
         sheet.onBack = finish;
-        if (isRewarded) caption->text = "Reward earned!";
+        caption->text = isRewarded ? "Reward earned!" : "Close it to play on";
     };
     advance(0);
     Tweens::Value(sheet, 0, 1, seconds, advance).RealTime().Eased(Ease::Linear).OnComplete(end);
