@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "support/Bot.h"
 #include "support/CloudServerProcess.h"
+#include "support/SmallBoard.h"
 
 namespace {
 
@@ -49,6 +50,14 @@ TEST(Loading, AnUnansweredConsentFormHoldsTheGameForFourSecondsAndStaysOpen) {
     game.WaitForButton("Home/Play", 1);
 }
 
+TEST(Loading, AConsentFormThatCannotLoadHoldsTheGameForFourSeconds) {
+    Journey game;
+    Settle(game);
+    game.Sandbox("consent", "noform");
+    ExpectHomeAt(game, 5);
+    game.WaitForButton("Home/Play", 1);
+}
+
 struct Trouble {
     const char* service;
     const char* outcome;
@@ -61,10 +70,13 @@ void PrintTo(const Trouble& trouble, std::ostream* out) {
 
 class LoadingInTrouble : public testing::TestWithParam<Trouble> {};
 
+// Each service in turn fails, stays silent or is cut off, from the launch on. Ads are asked for at every chance, and
+// the second network is on, so that their failures are met as well.
 TEST_P(LoadingInTrouble, ReachesHomeInTimeAndALevelCanBePlayedAndLeft) {
     const auto [service, outcome, homeAt] = GetParam();
     Journey game;
     Settle(game);
+    game.Remote({{"TimeBetween2IntersGeneral", "0"}, {"AdmobDynamicFloor", R"({"enable":true})"}});
     game.Launch();
     game.Quit();
 
@@ -81,12 +93,29 @@ TEST_P(LoadingInTrouble, ReachesHomeInTimeAndALevelCanBePlayedAndLeft) {
     game.TapWhenReady("Game/Pause");
     game.TapWhenReady("Pause/Home");
     game.WaitForButton("Home/Play");
+
+    // Whatever the ads did, the game's time runs again: this level's clock runs out.
+    game.Set("gameData", SmallBoard{.remainTime = 2}.Text());
+    bot.EnterLevel(1);
+    game.WaitForPopup("TimeUp", 5);
 }
 
-const Trouble troubles[] = {
-    {"all", "offline", 1},   {"all", "fail", 5},     {"all", "silent", 5},
-    {"all", "slow", 5},      {"remote", "fail", 1},  {"remote", "slow", 3.1},
-    {"remote", "silent", 5}, {"consent", "fail", 1}, {"consent", "silent", 5},
+constexpr Trouble troubles[] = {
+    {"all", "offline", 1},       {"all", "fail", 5},           {"all", "silent", 5},
+    {"all", "slow", 5},          {"readiness", "fail", 5},     {"readiness", "silent", 5},
+    {"remote", "fail", 1},       {"remote", "slow", 3.1},      {"remote", "silent", 5},
+    {"auth", "fail", 1},         {"auth", "silent", 1},        {"documents", "fail", 1},
+    {"documents", "silent", 1},  {"functions", "fail", 1},     {"functions", "silent", 1},
+    {"analytics", "fail", 1},    {"analytics", "silent", 1},   {"consent", "fail", 1},
+    {"consent", "silent", 5},    {"consent", "noform", 1},     {"games", "fail", 1},
+    {"games", "silent", 1},      {"messaging", "fail", 1},     {"messaging", "silent", 1},
+    {"identity", "fail", 1},     {"identity", "silent", 1},    {"store", "fail", 1},
+    {"store", "silent", 1},      {"web", "fail", 1},           {"web", "silent", 1},
+    {"mediation", "fail", 1},    {"mediation", "silent", 1},   {"banner", "fail", 1},
+    {"banner", "silent", 1},     {"interstitial", "fail", 1},  {"interstitial", "silent", 1},
+    {"rewarded", "fail", 1},     {"rewarded", "silent", 1},    {"backfill", "fail", 1},
+    {"backfill", "silent", 1},   {"audio", "fail", 1},         {"audio", "silent", 1},
+    {"offerwall", "fail", 1},    {"offerwall", "silent", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(, LoadingInTrouble, testing::ValuesIn(troubles), testing::PrintToStringParamName());
