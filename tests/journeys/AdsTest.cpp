@@ -16,15 +16,30 @@ protected:
         game.Remote({{"TimeBetween2IntersGeneral", "0"}, {"EnableOfferwall", "true"}});
     }
 
-    /// Watches the ad that is on its way, and gives the placement for which it was counted.
+    /// Watches the ad that is on its way, and gives the placement for which it was counted. Since the last watch,
+    /// that ad must have sent each of its events once: the chance of an interstitial, the showing, the completion,
+    /// and the revenue, which names the same placement.
     Json Watch(const std::string& kind) {
-        game.Heard();
         game.TapWhenReady("Sandbox/Close");
         game.Wait(0.1);
         const Overheard heard = game.Heard();
+        const std::string unit = kind == "REWARD" ? "rewarded_video" : "interstitial";
+        const auto ofThisAd = [&](const char* event, const char* unitKey) {
+            std::vector<Json> found = heard.Events(event);
+            std::erase_if(found, [&](const Json& params) { return params[unitKey] != unit; });
+            return found;
+        };
         EXPECT_THAT(heard.Events("ADS_" + kind + "_SHOW"), SizeIs(1));
-        EXPECT_THAT(heard.Events("ADS_" + kind + "_COMPLETE"), SizeIs(1));
-        return heard.Events("ADS_" + kind + "_COMPLETE").at(0)["location"];
+        if (kind == "INTERSTITIAL") EXPECT_THAT(heard.Events("ADS_INTERSTITIAL_CHANCE"), SizeIs(1));
+        EXPECT_THAT(ofThisAd("ad_impression", "ad_format"), SizeIs(1));
+        const std::vector<Json> completed = heard.Events("ADS_" + kind + "_COMPLETE");
+        const std::vector<Json> revenue = ofThisAd("ad_revenue_sdk", "ad_unit");
+        if (completed.size() != 1 || revenue.size() != 1) {
+            ADD_FAILURE() << completed.size() << " completions and " << revenue.size() << " revenues of one ad";
+            return nullptr;
+        }
+        EXPECT_EQ(revenue[0]["param_placement"], completed[0]["location"]);
+        return completed[0]["location"];
     }
 
     void Enter(const SmallBoard& board) {
@@ -135,6 +150,25 @@ TEST_F(AdsJourney, AnAudioBreakPlaysWhileTheLevelGoesOn) {
     EXPECT_EQ(heard.Events("ADS_AUDIO_ICON_COMPLETE").at(0)["location"], "Match");
 }
 
+TEST_F(AdsJourney, AnAudioAdGreetsEveryLevelButTheFirstOfARun) {
+    game.Set("level", 5);
+    game.Remote({{"TimeBetween2IntersGeneral", "1000"}, {"AudioAdsStartLevel", "true"}});
+    game.Launch();
+    for (const bool isFirst : {true, false}) {
+        Enter({.lying = {0, 0, 1, 1}});
+        game.Wait(0.5);
+        EXPECT_EQ(game.See().HasButton("Sandbox/AudioAd"), !isFirst);
+        game.Wait(8);
+        game.TapWhenReady("Game/Pause");
+        game.TapWhenReady("Pause/Home");
+        game.WaitForButton("Home/Play");
+    }
+    const Overheard heard = game.Heard();
+    EXPECT_THAT(heard.Events("ADS_AUDIO_ICON_SHOW"), SizeIs(1));
+    EXPECT_THAT(heard.Events("ad_revenue_addition"), SizeIs(1));
+    EXPECT_EQ(heard.Events("ADS_AUDIO_ICON_COMPLETE").at(0)["location"], "start_level");
+}
+
 TEST_F(AdsJourney, RemovedAdsSurviveARelaunchAndTheLossOfTheSettings) {
     game.Launch();
     game.WaitForButton("Sandbox/Banner");
@@ -174,13 +208,23 @@ TEST_F(AdsJourney, OffersAndTheDirectVideoPayOnce) {
     EXPECT_THAT(game.Heard().Events("OfferWall_Claim"), SizeIs(2));
 }
 
-class OfferwallInTrouble : public AdsJourney, public WithParamInterface<const char*> {};
+struct SpendTrouble {
+    const char* outcome;
+    /// A refusal frees Home at once; a spend that is not answered, when the manager stops waiting.
+    double homeFreeAfter;
+};
+
+void PrintTo(const SpendTrouble& trouble, std::ostream* out) {
+    *out << trouble.outcome;
+}
+
+class OfferwallInTrouble : public AdsJourney, public WithParamInterface<SpendTrouble> {};
 
 TEST_P(OfferwallInTrouble, HomeIsFreedAndTheCoinsArriveOnceInTheNextRun) {
     game.Set("diamond", 0);
     game.Launch();
-    EarnOnTheWall(GetParam());
-    game.Wait(11);
+    EarnOnTheWall(GetParam().outcome);
+    game.Wait(GetParam().homeFreeAfter);
     EXPECT_TRUE(game.See().CanTap("Home/Play"));
     EXPECT_EQ(game.Get("diamond"), 0);
     game.Kill();
@@ -193,8 +237,10 @@ TEST_P(OfferwallInTrouble, HomeIsFreedAndTheCoinsArriveOnceInTheNextRun) {
     EXPECT_EQ(game.Get("diamond"), 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(, OfferwallInTrouble, Values("fail", "silent", "nospend", "lostreply"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(, OfferwallInTrouble,
+                         Values(SpendTrouble{"fail", 1}, SpendTrouble{"nospend", 1}, SpendTrouble{"silent", 11},
+                                SpendTrouble{"lostreply", 11}),
+                         PrintToStringParamName());
 
 class AdsInTrouble : public AdsJourney, public WithParamInterface<const char*> {};
 

@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 #include "engine/audio/Audio.h"
+#include "engine/resources/Assets.h"
 #include "engine/system/Device.h"
 #include "engine/system/Screen.h"
 #include "level/data/GameData.h"
@@ -255,6 +256,32 @@ TEST_F(Ads, TheStripIsTallerOnATablet) {
     EXPECT_FLOAT_EQ(BannerCalculator::StripHeight() * Screen::CanvasScale(), 107);
 }
 
+TEST_F(Ads, NoKeyOrPlacementIdReachesTheLog) {
+    RemoteConfigMgr::dynamicFloorEnable = true;
+    Launch();
+    OfferwallManager::I().Init();
+    std::vector<bool> played;
+    Manager().ShowInterstitial(Noting(), "Clear", false);
+    WatchToTheEnd();
+    played.push_back(std::exchange(results, {}).at(0));
+    WaitUntil([] { return Manager().IsRewardAvailable(); });
+    Manager().ShowRewardVideo(Noting(), "MoreTime");
+    WatchToTheEnd();
+    played.push_back(std::exchange(results, {}).at(0));
+    Manager().AudioAdsMgr()->AudioIconRect = nullptr;
+    Manager().ShowAudioAdsIcon(Noting(), "Match");
+    Wait(9);
+    played.push_back(results.at(0));
+    ASSERT_THAT(played, ElementsAre(true, true, true));
+
+    for (const char* secret : {"attribution.key", "mediation.appId", "audioAds.appKey", "audioAds.iconPlacementId",
+                               "offerwall.sdkKey", "ipLookup.key"}) {
+        const std::string value = Assets::SettingText(secret);
+        ASSERT_FALSE(value.empty()) << secret;
+        EXPECT_THAT(Logged(), Each(Not(HasSubstr(value)))) << secret;
+    }
+}
+
 // ---- Back-fill
 
 TEST_F(Ads, TheBackfillIsOffUntilSwitchedOnAndThenItsAdGoesFirst) {
@@ -274,8 +301,11 @@ TEST_F(Ads, TheBackfillIsOffUntilSwitchedOnAndThenItsAdGoesFirst) {
     WatchToTheEnd();
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Sent("df_inter_response").at(0)["result"], "success");
     EXPECT_EQ(Sent("ad_revenue_sdk").at(0)["mediation_type"], "SandboxBackfill");
+    EXPECT_EQ(Sent("ad_impression").at(0)["ad_unit_name"], "sandbox/interstitial");
     EXPECT_FLOAT_EQ(Sent("df_inter_showed").at(0)["win_bid_value"].get<float>(), 0.02f);
+    EXPECT_THAT(Sent("ADS_INTERSTITIAL_SHOW"), SizeIs(1));
     EXPECT_EQ(Sent("ADS_INTERSTITIAL_COMPLETE").at(0)["location"], "Clear");
     Step(2);
     EXPECT_THAT(Sent("df_inter_send_bid"), SizeIs(1)) << "the next load brings the next bid";
