@@ -81,9 +81,11 @@ TEST_F(AdsJourney, PausingLosingAndComingBackEachHaveTheirPlacement) {
     game.WaitForButton("Home/Play");
     game.Wait(3);
     EXPECT_FALSE(game.See().HasText("Advertisement")) << "coming back from an ad is no return to the app";
+    const int sessions = game.Get("session").is_null() ? 0 : game.Get("session").get<int>();
     game.Foreground(false);
     game.Foreground(true);
     EXPECT_EQ(Watch("INTERSTITIAL"), "SplashAd");
+    EXPECT_EQ(game.Get("session"), sessions + 1) << "one handler of the return, and one new session";
 }
 
 TEST_F(AdsJourney, WinningHasItsPlacements) {

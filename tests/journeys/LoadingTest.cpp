@@ -120,6 +120,22 @@ constexpr Trouble troubles[] = {
 
 INSTANTIATE_TEST_SUITE_P(, LoadingInTrouble, testing::ValuesIn(troubles), testing::PrintToStringParamName());
 
+TEST(Loading, RemoteValuesThatComeAfterTheLoadingScreenStillSwitchTheOfferwallOn) {
+    Journey game;
+    Settle(game);
+    game.Sandbox("cloud", "slow");
+    ExpectHomeAt(game, 5);
+    EXPECT_FALSE(game.See().HasButton("Home/OW"));
+    game.Wait(5);
+
+    Bot bot(game);
+    bot.EnterLevel(1);
+    game.TapWhenReady("Game/Pause");
+    game.TapWhenReady("Pause/Home");
+    game.TapWhenReady("Home/OW");
+    game.WaitForText("Greet the squirrel");
+}
+
 TEST(Loading, TheAddressIsLookedUpOnTheServerThatTheGameIsPointedAt) {
     const TempFolder serverData;
     CloudServerProcess server(serverData.Path());
