@@ -101,21 +101,17 @@ TEST_P(LoadingInTrouble, ReachesHomeInTimeAndALevelCanBePlayedAndLeft) {
 }
 
 constexpr Trouble troubles[] = {
-    {"all", "offline", 1},       {"all", "fail", 5},           {"all", "silent", 5},
-    {"all", "slow", 5},          {"readiness", "fail", 5},     {"readiness", "silent", 5},
-    {"remote", "fail", 1},       {"remote", "slow", 3.1},      {"remote", "silent", 5},
-    {"auth", "fail", 1},         {"auth", "silent", 1},        {"documents", "fail", 1},
-    {"documents", "silent", 1},  {"functions", "fail", 1},     {"functions", "silent", 1},
-    {"analytics", "fail", 1},    {"analytics", "silent", 1},   {"consent", "fail", 1},
-    {"consent", "silent", 5},    {"consent", "noform", 1},     {"games", "fail", 1},
-    {"games", "silent", 1},      {"messaging", "fail", 1},     {"messaging", "silent", 1},
-    {"identity", "fail", 1},     {"identity", "silent", 1},    {"store", "fail", 1},
-    {"store", "silent", 1},      {"web", "fail", 1},           {"web", "silent", 1},
-    {"mediation", "fail", 1},    {"mediation", "silent", 1},   {"banner", "fail", 1},
-    {"banner", "silent", 1},     {"interstitial", "fail", 1},  {"interstitial", "silent", 1},
-    {"rewarded", "fail", 1},     {"rewarded", "silent", 1},    {"backfill", "fail", 1},
-    {"backfill", "silent", 1},   {"audio", "fail", 1},         {"audio", "silent", 1},
-    {"offerwall", "fail", 1},    {"offerwall", "silent", 1},
+    {"all", "offline", 1},      {"all", "fail", 5},         {"all", "silent", 5},        {"all", "slow", 5},
+    {"readiness", "fail", 5},   {"readiness", "silent", 5}, {"remote", "fail", 1},       {"remote", "slow", 3.1},
+    {"remote", "silent", 5},    {"auth", "fail", 1},        {"auth", "silent", 1},       {"documents", "fail", 1},
+    {"documents", "silent", 1}, {"functions", "fail", 1},   {"functions", "silent", 1},  {"analytics", "fail", 1},
+    {"analytics", "silent", 1}, {"consent", "fail", 1},     {"consent", "silent", 5},    {"consent", "noform", 1},
+    {"games", "fail", 1},       {"games", "silent", 1},     {"messaging", "fail", 1},    {"messaging", "silent", 1},
+    {"identity", "fail", 1},    {"identity", "silent", 1},  {"store", "fail", 1},        {"store", "silent", 1},
+    {"web", "fail", 1},         {"web", "silent", 1},       {"mediation", "fail", 1},    {"mediation", "silent", 1},
+    {"banner", "fail", 1},      {"banner", "silent", 1},    {"interstitial", "fail", 1}, {"interstitial", "silent", 1},
+    {"rewarded", "fail", 1},    {"rewarded", "silent", 1},  {"backfill", "fail", 1},     {"backfill", "silent", 1},
+    {"audio", "fail", 1},       {"audio", "silent", 1},     {"offerwall", "fail", 1},    {"offerwall", "silent", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(, LoadingInTrouble, testing::ValuesIn(troubles), testing::PrintToStringParamName());

@@ -19,7 +19,8 @@ protected:
     static PolicyController& Policy() { return *PolicyController::Instance; }
 
     std::ptrdiff_t CountLogged(std::string_view part) const {
-        return std::ranges::count_if(Logged(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        return std::ranges::count_if(Logged(),
+                                     [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 };
 

@@ -8,6 +8,8 @@
 class IPDetector {
 public:
     static IPDetector& Instance();
+    /// Replaces the one of this process.
+    static void SetInstance(IPDetector detector) { Instance() = std::move(detector); }
 
     /// The lookup runs as a routine of that component.
     void RequestIP(Engine::Component& component);

@@ -46,7 +46,9 @@ void CloudMessaging::AskForNotificationPermission(const std::string& operatingSy
     if (requested != 0 || !level) return;
 
     Log::Info("API level: {}", *level);
-    if (*level < firstLevelThatAsks || Device::HasNotificationPermission()) return;
+    if (*level < firstLevelThatAsks) return;
+    Log::Info("API level {} or later asks for the notification permission", firstLevelThatAsks);
+    if (Device::HasNotificationPermission()) return;
     Log::Info("Requesting the notification permission");
     Device::RequestNotificationPermission();
     Settings::SetInt(requestedKey, 1);
