@@ -11,6 +11,8 @@ struct BaseAdapterConfig {
 
     /// Seconds before the request loops begin.
     float AdsFirstDelayTime = 10;
+    /// Kept so that a designer's value has its place; the loops keep their own pace.
+    float AdsRequestInterval = 30;
 };
 
 struct MediationAdapterConfig final : BaseAdapterConfig {
