@@ -30,7 +30,9 @@ protected:
             return found;
         };
         EXPECT_THAT(heard.Events("ADS_" + kind + "_SHOW"), SizeIs(1));
-        if (kind == "INTERSTITIAL") EXPECT_THAT(heard.Events("ADS_INTERSTITIAL_CHANCE"), SizeIs(1));
+        if (kind == "INTERSTITIAL") {
+            EXPECT_THAT(heard.Events("ADS_INTERSTITIAL_CHANCE"), SizeIs(1));
+        }
         EXPECT_THAT(ofThisAd("ad_impression", "ad_format"), SizeIs(1));
         const std::vector<Json> completed = heard.Events("ADS_" + kind + "_COMPLETE");
         const std::vector<Json> revenue = ofThisAd("ad_revenue_sdk", "ad_unit");
