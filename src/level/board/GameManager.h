@@ -228,8 +228,8 @@ private:
     int tutorialIndex = 0;
 
     float intersTimeCounter = 0;
-    /// The first level after a launch starts without an ad.
-    bool skipSessionBegin = false;
+    /// The first level after a launch starts without an ad, however often the scene is built.
+    static inline bool skipSessionBegin = false;
     PlayTime playTime;
 
     /// The screen's top right corner, on the table.

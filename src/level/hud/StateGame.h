@@ -56,8 +56,8 @@ public:
     bool CheckAndShowBoosterTut();
     void HighLightHint() { Highlight(Hint); }
     void HighlightFreeze() { Highlight(Freeze); }
-    void LowLightHint() { LowLight(Hint); }
-    void LowLightFreeze() { LowLight(Freeze); }
+    void LowLightHint() { LowLight(Hint, 0); }
+    void LowLightFreeze() { LowLight(Freeze, 1); }
 
     // ---- The scene
 
@@ -115,7 +115,8 @@ private:
     Engine::Routine IAddStar(bool fromMatching, Engine::Vec3 startPos);
     void OnExtraTimeLanded();
     void Highlight(const Booster& booster);
-    void LowLight(const Booster& booster);
+    /// Puts the button back among its siblings, below the dimming layer.
+    void LowLight(const Booster& booster, int siblingIndex);
 
     bool isProgressShowing = false;
     Engine::Tween tutSequence;

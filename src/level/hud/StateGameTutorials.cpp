@@ -106,8 +106,8 @@ void StateGame::Highlight(const Booster& booster) {
     KeepTapping(booster.tutHand);
 }
 
-void StateGame::LowLight(const Booster& booster) {
-    booster.button->Owner().SetSiblingIndex(0);
+void StateGame::LowLight(const Booster& booster, int siblingIndex) {
+    booster.button->Owner().SetSiblingIndex(siblingIndex);
     Tweens::Kill(*BoosterTutCanvasgroup);
     BoosterTutCanvasgroup->Owner().SetActive(false);
     Tweens::Kill(*booster.tutHand);
