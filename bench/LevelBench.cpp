@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "level/board/GameManager.h"
+#include "level/packs/ObjectLoader.h"
 #include "level/states/StateManager.h"
 #include "support/TempFolder.h"
 
@@ -68,6 +69,9 @@ void LaunchWithAllPacks(benchmark::State& state) {
         none.push_back(launch(0));
         all.push_back(launch(105));
     }
+    // Shows that the launch went as far as loading the packs.
+    const Launched last(105);
+    state.counters["toys_loaded"] = double(ObjectLoader::I().GetTemplates().size());
     state.counters["none_ms"] = Median(none);
     state.counters["all_ms"] = Median(all);
     state.counters["ratio"] = Median(all) / Median(none);

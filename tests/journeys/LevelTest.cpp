@@ -97,13 +97,15 @@ TEST_F(Level, TheTutorialExplainsPraisesAndIsNeverSaved) {
     EXPECT_EQ(game.Get("gameData"), "");
 }
 
-TEST_F(Level, AKilledGameComesBackWithItsBoardHolderClockAndStars) {
+TEST_F(Level, AGameKilledAfterAPauseComesBackWithItsBoardHolderClockAndStars) {
     Enter(3);
     bot.Match(3);
     bot.Hold(2);
     game.Wait(4);
     const View before = game.See();
-    const Json saved = SaveByLeaving();
+    game.Tap("Game/Pause");
+    game.Wait(1);
+    const Json saved = Json::parse(game.Get("gameData").get<std::string>());
     ASSERT_GT(saved["starCount"], 0);
     game.Kill();
 
@@ -257,8 +259,6 @@ TEST_F(Level, AFreezeStopsTheClockForTenSeconds) {
 }
 
 TEST_F(Level, TheMagnetTakesFiveWholeTypesAndExtraTimeAddsAMinute) {
-    game.Set("magnetActive", 1);
-    game.Set("timeActive", 1);
     game.Set("level", 32);
     game.Launch();
     const auto typesOf = [](const View& view) {
@@ -266,7 +266,8 @@ TEST_F(Level, TheMagnetTakesFiveWholeTypesAndExtraTimeAddsAMinute) {
         for (const Json& toy : view.objects) types.insert(toy["type"].get<int>());
         return types;
     };
-    const std::multiset<int> dropped = typesOf(bot.EnterLevel(0));
+    const std::multiset<int> dropped =
+        typesOf(bot.EnterLevel(0, {"StateBoosterSelect/Magnet", "StateBoosterSelect/TimeBooster"}));
     game.Wait(6);
     const View view = game.See();
 
@@ -276,6 +277,8 @@ TEST_F(Level, TheMagnetTakesFiveWholeTypesAndExtraTimeAddsAMinute) {
     EXPECT_EQ(taken.size(), 5u);
     for (const int type : taken) EXPECT_TRUE(type != 0 && !left.contains(type));
     EXPECT_NEAR(ClockOf(view), 285 + 60, 3);
+    EXPECT_EQ(game.Get("magnet"), 2);
+    EXPECT_EQ(game.Get("timeBooster"), 2);
 }
 
 TEST_F(Level, ABoosterTutorialLocksTheBoardUntilTheBoosterIsUsed) {

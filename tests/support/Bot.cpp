@@ -54,12 +54,15 @@ std::vector<Json> Bot::Held(const View& view) {
     return toys;
 }
 
-View Bot::EnterLevel(double seconds) {
+View Bot::EnterLevel(double seconds, std::vector<std::string> boosters) {
     for (int move = 0; move < mostMoves; ++move) {
         const View view = journey.See();
         if (view.screen == "Game" && view.popups.empty() && !view.objects.empty()) {
             journey.Wait(seconds);
             return journey.See();
+        }
+        if (view.CanTap("StateBoosterSelect/Play")) {
+            for (const std::string& booster : std::exchange(boosters, {})) journey.Tap(booster);
         }
         if (!TapAny(view,
                     {"Loading/Accept", "Sandbox/Accept", "Sandbox/Close", "StateBoosterSelect/Play", "Home/Play"}) &&

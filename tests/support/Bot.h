@@ -9,8 +9,8 @@ public:
     explicit Bot(Journey& journey) : journey(journey) {}
 
     /// From wherever a launched game is, presses Play until a level has its toys, and then waits: by default, long
-    /// enough for a pile to drop and settle.
-    View EnterLevel(double seconds = 4);
+    /// enough for a pile to drop and settle. The boosters named are chosen before the level begins.
+    View EnterLevel(double seconds = 4, std::vector<std::string> boosters = {});
     /// Matches every pair. Returns just after the last one has left the board.
     void Win();
     void Match(int pairs);
