@@ -99,6 +99,10 @@ TEST_F(Packs, TheSeasonalPackLeadsDuringItsEventAndJoinsTheRestOnceAfterIt) {
     EXPECT_EQ(std::ssize(Toys(6, 0, 48 + count)), 48 + count);
     EXPECT_EQ(std::ssize(loader.GetTemplates()), 48 + count);
     EXPECT_TRUE(christmas.contains(loader.SpawnRestore(0, 21, true).name));
+
+    // Bought again for a later season, it stays among the rest, and no two types share a toy.
+    BuyChristmas("12/31/2024 23:59:59");
+    EXPECT_EQ(std::ssize(Toys(7, 0, 48 + count)), 48 + count);
 }
 
 }  // namespace
