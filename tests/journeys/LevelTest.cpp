@@ -79,7 +79,10 @@ TEST_P(EveryLevel, CanBeWonByLookingAndTapping) {
         if (view.CanTap("Sandbox/Close")) game.Tap("Sandbox/Close");
         return game.Get("level") == level + 1;
     });
-    EXPECT_EQ(game.Heard().Events("CompleteLeve" + std::to_string(level)).size(), 1u);
+    const Overheard heard = game.Heard();
+    EXPECT_EQ(heard.Events("CompleteLeve" + std::to_string(level)).size(), 1u);
+    const std::string milestone = "CompleteLevel_" + std::to_string(level + 1);
+    EXPECT_EQ(heard.Events(milestone, "attribution").size(), level == 9 || level == 14 ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, EveryLevel, testing::Range(0, 21));
@@ -178,6 +181,20 @@ TEST_F(Level, AClearPaysAStarForEachHalfMinuteAndMovesOnToOtherToys) {
     EXPECT_EQ(game.Get("startIndex"), 20 + 7);
     EXPECT_EQ(game.Get("levelProgressUnlockPack"), 1);
     EXPECT_EQ(game.Get("gameData"), "");
+
+    // Its duration is the time that was left, and the level's end counts the time used of the level's own.
+    const Overheard heard = game.Heard();
+    const std::vector<Json> sizes = heard.Events("Level10ObjectsComplete");
+    ASSERT_EQ(sizes.size(), 1u);
+    const double left = std::stod(sizes[0]["Duration"].get<std::string>());
+    EXPECT_GT(left, 60);
+    EXPECT_LT(left, 70);
+    const std::vector<Json> ends = heard.Events("level_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["level_name"], "2");
+    EXPECT_EQ(ends[0]["success"], "True");
+    EXPECT_NEAR(ends[0]["param_time"].get<double>(), 510 - left, 0.01);
+    EXPECT_EQ(heard.Events("Clear").size(), 1u);
 }
 
 TEST_F(Level, TheClockTicksOutOnceAndAContinueGivesAMinute) {
@@ -256,6 +273,7 @@ TEST_F(Level, AFreezeStopsTheClockForTenSeconds) {
     EXPECT_NEAR(ClockOf(game.See()), frozen - 2, 1);
     EXPECT_TRUE(game.See().CanTap("Game/FreezeTime"));
     EXPECT_EQ(game.Get("freeze"), 4);
+    EXPECT_EQ(game.Heard().Events("UseFreeze").size(), 1u);
 }
 
 TEST_F(Level, TheMagnetTakesFiveWholeTypesAndExtraTimeAddsAMinute) {
@@ -279,6 +297,9 @@ TEST_F(Level, TheMagnetTakesFiveWholeTypesAndExtraTimeAddsAMinute) {
     EXPECT_NEAR(ClockOf(view), 285 + 60, 3);
     EXPECT_EQ(game.Get("magnet"), 2);
     EXPECT_EQ(game.Get("timeBooster"), 2);
+    const Overheard heard = game.Heard();
+    EXPECT_EQ(heard.Events("Use_Magnet").size(), 1u);
+    EXPECT_EQ(heard.Events("Use_ExtraTime").size(), 1u);
 }
 
 TEST_F(Level, ABoosterTutorialLocksTheBoardUntilTheBoosterIsUsed) {
