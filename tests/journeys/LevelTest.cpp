@@ -302,17 +302,32 @@ TEST_F(Level, TheMagnetTakesFiveWholeTypesAndExtraTimeAddsAMinute) {
     EXPECT_EQ(heard.Events("Use_ExtraTime").size(), 1u);
 }
 
-TEST_F(Level, ABoosterTutorialLocksTheBoardUntilTheBoosterIsUsed) {
-    game.Set("usedHint", 0);
-    const View start = Enter(4);
+struct BoosterLesson {
+    int level = 0;
+    const char* learnedKey = nullptr;
+    const char* stockKey = nullptr;
+    int seconds = 0;
+};
+
+class BoosterLessons : public Level, public testing::WithParamInterface<BoosterLesson> {};
+
+TEST_P(BoosterLessons, LockTheBoardAndTheClockUntilTheBoosterIsUsed) {
+    const BoosterLesson& lesson = GetParam();
+    game.Set(lesson.learnedKey, 0);
+    const View start = Enter(lesson.level);
     game.Tap(270, 480);
     EXPECT_THAT(Bot::Held(game.See()), IsEmpty());
-    EXPECT_EQ(ClockOf(start), 400);
+    EXPECT_EQ(ClockOf(start), lesson.seconds);
 
     bot.Match(2);
-    EXPECT_EQ(game.Get("usedHint"), 1);
-    EXPECT_EQ(game.Get("hint"), 4);
+    EXPECT_EQ(game.Get(lesson.learnedKey), 1);
+    EXPECT_EQ(game.Get(lesson.stockKey), 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(HintAndFreeze, BoosterLessons,
+                         testing::Values(BoosterLesson{4, "usedHint", "hint", 400},
+                                         BoosterLesson{9, "usedFreeze", "freeze", 345}),
+                         [](const auto& info) { return std::string(info.param.stockKey); });
 
 TEST_F(Level, ABoosterTutorialIsSkippedWithoutStock) {
     game.Set("usedFreeze", 0);
