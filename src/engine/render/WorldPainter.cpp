@@ -171,6 +171,8 @@ void WorldPainter::PaintSurfaces(const WorldView& view, const Gl::Shader& shader
         shader.Set("toWorld", model->toWorld);
         shader.Set("tint", Channels(model->material.color));
         shader.Set("pushBack", model->material.finish == Finish::Backdrop ? 1.0f : 0.0f);
+        // A model drawn in front has left the pile, so the pile's crevices must not darken it.
+        shader.Set("lifted", model->inFront ? 1.0f : 0.0f);
         TextureOf(model->material.texture).Bind();
         BuffersOf(model->mesh).model.Draw();
     }

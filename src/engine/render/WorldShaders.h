@@ -75,6 +75,7 @@ inline constexpr const char* GlossyFragment = R"(
 uniform sampler2D picture;
 uniform sampler2D shadows;
 uniform vec4 tint;
+uniform float lifted;
 in vec3 facing;
 in vec2 uv;
 in vec3 shadowPlace;
@@ -88,7 +89,7 @@ const vec3 rimLight = vec3(0.10, 0.14, 0.22);
 void main() {
     vec3 n = normalize(facing);
     vec3 paint = texture(picture, uv).rgb * tint.rgb;
-    float shade = Shade(shadows, shadowPlace, 0.03, 0.55);
+    float shade = Shade(shadows, shadowPlace, 0.03, 0.55) * (1.0 - lifted);
     float lit = 1.0 - 0.8 * shade;
 
     float wrapped = max(dot(n, toKey) * 0.8 + 0.2, 0.0);

@@ -63,6 +63,17 @@ TEST_F(WorldTest, AToyIsDrawnWhereTheCameraSaysWithItsShadowAndOutline) {
     EXPECT_EQ(ColorAt(toy.Position()), glm::ivec3(0, 0, 255));
 }
 
+TEST_F(WorldTest, AToyDrawnInFrontIsNotDarkenedByThePileThatItLeft) {
+    Object& toy = AddToy(apple, {2, 0.5f, 3}).Owner();
+    const glm::ivec3 alone = ColorAt(toy.Position());
+    // High up and to one side, so that it darkens the apple's spot without hiding it.
+    AddToy(frog, {0.9f, 6, 4.65f});
+    EXPECT_LT(ColorAt(toy.Position()).r, alone.r - 20);
+
+    toy.Require<MeshRenderer>().inFront = true;
+    EXPECT_EQ(ColorAt(toy.Position()), alone);
+}
+
 TEST_F(WorldTest, AStillSceneIsNotDrawnAgainUntilSomethingInViewChanges) {
     WorldRenderer world;
     const auto countDraws = [&](int frames) {
