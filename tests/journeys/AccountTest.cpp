@@ -1,0 +1,305 @@
+#include <csignal>
+
+#include "engine/core/DateTime.h"
+#include "support/CloudServerProcess.h"
+#include "support/Journey.h"
+#include "support/SmallBoard.h"
+
+namespace {
+
+constexpr char yes[] = "StateConfirmPopup/YesButtonEvent";
+constexpr char no[] = "StateConfirmPopup/NoButtonEvent";
+constexpr char signInButton[] = "Setting/SignInButton";
+
+/// Several devices on one real server.
+class Accounts : public testing::Test {
+protected:
+    /// A device whose player is past the tutorial and today's offer, with that level and ten coins per level.
+    Journey& Device(int levelIndex) {
+        Journey& device = *devices.emplace_back(std::make_unique<Journey>(JourneyOptions{
+            .arguments = {"--cloud", server.Url()},
+        }));
+        device.Set("firstSplash", 0);
+        device.Set("AutoShowSpecialOffer", Engine::DateTime(2024, 3, 10).PackedText());
+        device.Set("level", levelIndex);
+        device.Set("diamond", levelIndex * 10);
+        device.Launch();
+        WaitUntilSignedIn(device);
+        return device;
+    }
+
+    static std::string PlayerId(Journey& device) {
+        const Json id = device.Get("SocialServices_LastFirebaseUserId");
+        return id.is_string() ? id.get<std::string>() : "";
+    }
+
+    /// Until the automatic sign-in has an account for the device.
+    static void WaitUntilSignedIn(Journey& device) {
+        device.WaitUntil("a signed-in player", [&](const View&) { return PlayerId(device).size() > 0; });
+    }
+
+    /// From Home or the settings, through the sign-in sheet, up to what the sign-in leads to. A provider that is in
+    /// use is logged out first.
+    static void SignInAs(Journey& device, const std::string& name) {
+        const View view = device.WaitUntil("Home or the settings", [](const View& view) {
+            return view.CanTap("Home/Setting") || view.CanTap(signInButton);
+        });
+        if (!view.CanTap(signInButton)) device.TapWhenReady("Home/Setting");
+        device.WaitForButton(signInButton);
+        if (device.See().ButtonNamed(signInButton).text == "Log out") {
+            device.TapWhenReady(signInButton);
+            WaitForLabel(device, "Sign in");
+        }
+        device.TapWhenReady(signInButton);
+        device.TapWhenReady("Sandbox/Name");
+        device.Type(name);
+        device.Tap("Sandbox/Password");
+        device.Type("correct horse");
+        device.Tap("Sandbox/Accept");
+    }
+
+    static void WaitForLabel(Journey& device, const std::string& label) {
+        device.WaitUntil(label + " on the sign-in button", [&](const View& view) {
+            return view.HasButton(signInButton) && view.ButtonNamed(signInButton).text == label;
+        });
+    }
+
+    /// Links the name to the device's account and stores the device's progress as that account's.
+    static void Link(Journey& device, const std::string& name) {
+        SignInAs(device, name);
+        WaitForLabel(device, "Log out");
+        // The cloud copy is written on the next arrival at Home.
+        device.Relaunch();
+        device.Wait(2);
+    }
+
+    /// Coins and level index; a deleted key reads as its default, 0.
+    static std::pair<int, int> Progress(Journey& device) {
+        const auto read = [&](const char* key) { return device.Get(key).is_null() ? 0 : device.Get(key).get<int>(); };
+        return {read("diamond"), read("level")};
+    }
+
+    TempFolder serverData;
+    CloudServerProcess server{serverData.Path()};
+    std::vector<std::unique_ptr<Journey>> devices;
+};
+
+TEST_F(Accounts, ProgressFollowsTheAccountToEachDeviceThatSwitchesAndStaysWhereTheSwitchIsDeclined) {
+    Journey& phone = Device(6);
+    const std::string guest = PlayerId(phone);
+    Link(phone, "Robin");
+    EXPECT_EQ(PlayerId(phone), guest);
+
+    Journey& tablet = Device(2);
+    tablet.Set("gameData", SmallBoard().Text());
+    SignInAs(tablet, "Robin");
+    tablet.WaitForText("User: R \nLevel: 7");
+    tablet.TapWhenReady(yes);
+    tablet.WaitUntil("the phone's progress", [&](const View&) { return Progress(tablet) == std::pair(60, 6); });
+    EXPECT_EQ(PlayerId(tablet), guest);
+    EXPECT_EQ(tablet.Get("gameData"), nullptr);
+    WaitForLabel(tablet, "Log out");
+
+    Journey& laptop = Device(3);
+    const std::string laptopGuest = PlayerId(laptop);
+    SignInAs(laptop, "Robin");
+    laptop.WaitForText("User: R \nLevel: 7");
+    laptop.TapWhenReady(no);
+    laptop.WaitForText("Sign-in failed");
+    laptop.TapWhenReady(yes);
+    EXPECT_EQ(Progress(laptop), std::pair(30, 3));
+    EXPECT_EQ(PlayerId(laptop), laptopGuest);
+
+    // The tablet goes further; the phone finds that on its next arrival at Home.
+    tablet.Set("level", 9);
+    tablet.Relaunch();
+    tablet.Wait(2);
+    phone.Relaunch();
+    phone.WaitUntil("the tablet's level", [&](const View& view) { return view.HasText("LEVEL 10"); });
+    EXPECT_EQ(Progress(phone).second, 9);
+}
+
+TEST_F(Accounts, ASwitchThatIsCutShortEndsOnTheOtherAccountOrOnTheOwnOneNeverInBetween) {
+    Journey& phone = Device(6);
+    const std::string robin = PlayerId(phone);
+    Link(phone, "Robin");
+    Journey& laptop = Device(3);
+    Link(laptop, "Kim");
+    Journey& tablet = Device(2);
+    SignInAs(tablet, "Robin");
+    tablet.TapWhenReady(yes);
+    tablet.WaitUntil("the phone's progress", [&](const View&) { return Progress(tablet) == std::pair(60, 6); });
+
+    // The server goes down as the player agrees: the tablet is back on Robin's account, not on its first guest's.
+    SignInAs(tablet, "Kim");
+    tablet.WaitForText("User: K \nLevel: 4");
+    server.Stop(SIGKILL);
+    tablet.TapWhenReady(yes);
+    tablet.Wait(12);
+    server.Start();
+    tablet.WaitUntil("Robin's account again", [&](const View&) { return PlayerId(tablet) == robin; });
+    WaitForLabel(tablet, "Log out");
+    EXPECT_EQ(Progress(tablet), std::pair(60, 6));
+
+    // Kim's document cannot be read once Kim is signed in, and the app is killed: the next run ends the switch, and
+    // Kim's copy never receives Robin's progress although Robin's level is the higher.
+    SignInAs(tablet, "Kim");
+    tablet.WaitForText("User: K \nLevel: 4");
+    tablet.Sandbox("documents", "fail");
+    tablet.TapWhenReady(yes);
+    tablet.Wait(1);
+    EXPECT_EQ(Progress(tablet), std::pair(60, 6));
+    tablet.Kill();
+    tablet.Launch();
+    tablet.WaitUntil("Kim's progress", [&](const View&) { return Progress(tablet) == std::pair(30, 3); });
+
+    laptop.Relaunch();
+    laptop.Wait(3);
+    EXPECT_EQ(Progress(laptop), std::pair(30, 3));
+    phone.Relaunch();
+    phone.Wait(3);
+    EXPECT_EQ(Progress(phone), std::pair(60, 6));
+}
+
+TEST_F(Accounts, WhateverTheServerMissesIsDoneOnceItIsBack) {
+    Journey& phone = Device(6);
+    Link(phone, "Robin");
+
+    // The sheet finds no server: the player is told, and the same sign-in works later.
+    Journey& tablet = Device(2);
+    server.Stop(SIGKILL);
+    SignInAs(tablet, "Robin");
+    tablet.WaitForText("Sign-in failed");
+    tablet.TapWhenReady(yes);
+    server.Start();
+    SignInAs(tablet, "Robin");
+    tablet.WaitForText("User: R \nLevel: 7");
+    tablet.TapWhenReady(no);
+    tablet.TapWhenReady(yes);
+
+    // A level reached while the server is down reaches the cloud at the first arrival at Home after its return.
+    server.Stop(SIGKILL);
+    phone.Set("level", 8);
+    phone.Relaunch();
+    phone.Wait(3);
+    server.Start();
+    phone.Relaunch();
+    phone.Wait(3);
+    SignInAs(tablet, "Robin");
+    tablet.WaitForText("User: R \nLevel: 9");
+    tablet.TapWhenReady(no);
+    tablet.TapWhenReady(yes);
+
+    // Neither a new account nor a deletion happens without the server, and the account stays as it was.
+    SignInAs(phone, "Kim");
+    phone.WaitForText("New account?");
+    server.Stop(SIGKILL);
+    phone.TapWhenReady(yes);
+    phone.Wait(12);
+    server.Start();
+    WaitForLabel(phone, "Log out");
+    phone.TapWhenReady("Setting/DeleteAccount");
+    phone.TapWhenReady(yes);
+    phone.TapWhenReady("StateConfirmPopup/InputTextField");
+    phone.Type("confirm");
+    server.Stop(SIGKILL);
+    phone.TapWhenReady(yes);
+    phone.Wait(12);
+    server.Start();
+    phone.Wait(4);
+    WaitForLabel(phone, "Log out");
+    EXPECT_EQ(Progress(phone), std::pair(60, 8));
+}
+
+TEST_F(Accounts, AFailedReadIsTriedAgainWithoutARestartAndLosesNothing) {
+    Journey& phone = Device(6);
+    Link(phone, "Robin");
+
+    phone.Quit();
+    phone.Sandbox("documents", "fail");
+    phone.Set("level", 8);
+    phone.Launch();
+    phone.Wait(4);
+    phone.Sandbox("documents", "ok");
+    phone.Wait(4);
+
+    Journey& tablet = Device(2);
+    SignInAs(tablet, "Robin");
+    tablet.WaitForText("User: R \nLevel: 9");
+}
+
+TEST_F(Accounts, ANewAccountTakesTheDeviceProgressAndLeavesTheLinkedOneAlone) {
+    Journey& phone = Device(6);
+    const std::string robin = PlayerId(phone);
+    Link(phone, "Robin");
+
+    SignInAs(phone, "Kim");
+    phone.WaitForText("New account?");
+    phone.TapWhenReady(yes);
+    WaitForLabel(phone, "Log out");
+    EXPECT_NE(PlayerId(phone), robin);
+    phone.Set("level", 11);
+    phone.Relaunch();
+    phone.Wait(2);
+
+    Journey& tablet = Device(2);
+    SignInAs(tablet, "Kim");
+    tablet.WaitForText("User: K \nLevel: 12");
+    tablet.TapWhenReady(no);
+    tablet.WaitForText("Sign-in failed");
+    tablet.TapWhenReady(yes);
+    SignInAs(tablet, "Robin");
+    tablet.WaitForText("User: R \nLevel: 7");
+}
+
+TEST_F(Accounts, ADeletedAccountIsGoneEverywhereAndEachDeviceStartsAfreshAsAGuest) {
+    Journey& phone = Device(6);
+    const std::string robin = PlayerId(phone);
+    Link(phone, "Robin");
+    Journey& tablet = Device(2);
+    SignInAs(tablet, "Robin");
+    tablet.WaitForText("User: R \nLevel: 7");
+    tablet.TapWhenReady(yes);
+    WaitForLabel(tablet, "Log out");
+
+    phone.TapWhenReady("Home/Setting");
+    phone.TapWhenReady("Setting/DeleteAccount");
+    phone.WaitForText("Delete account?");
+    phone.TapWhenReady(yes);
+    phone.WaitForText("Are you sure?");
+    EXPECT_FALSE(phone.See().CanTap(yes));
+    phone.TapWhenReady("StateConfirmPopup/InputTextField");
+    phone.Type("Confirm");
+    phone.TapWhenReady(yes);
+    // The device's own id is free again, and it makes a new account with nothing linked.
+    WaitForLabel(phone, "Sign in");
+    phone.WaitUntil("the wiped progress", [&](const View& view) { return view.HasText("LEVEL 1"); });
+    EXPECT_EQ(Progress(phone), std::pair(0, 0));
+    EXPECT_EQ(phone.Get("LevelChestReward"), 1);
+    EXPECT_EQ(PlayerId(phone), robin);
+
+    // The tablet's session ended with the account; its provider makes it a new one.
+    tablet.Relaunch();
+    tablet.WaitUntil("another account", [&](const View&) { return PlayerId(tablet) != robin; });
+}
+
+TEST_F(Accounts, AnOutsiderWhoKnowsAPlayerIdGetsAnAccountOfTheirOwn) {
+    Journey& phone = Device(6);
+    const std::string robin = PlayerId(phone);
+    Link(phone, "Robin");
+
+    Journey outsider({.arguments = {"--cloud", server.Url()}});
+    outsider.Set("firstSplash", 0);
+    outsider.Set("SocialServices_LastSignInType", "Guest");
+    outsider.Set("SocialServices_LastFirebaseUserId", robin);
+    outsider.Launch();
+    outsider.WaitUntil("another account", [&](const View&) {
+        return PlayerId(outsider) != robin && !PlayerId(outsider).empty();
+    });
+
+    phone.Relaunch();
+    phone.Wait(3);
+    EXPECT_EQ(Progress(phone), std::pair(60, 6));
+}
+
+}  // namespace
