@@ -293,9 +293,8 @@ TEST_F(Accounts, AnOutsiderWhoKnowsAPlayerIdGetsAnAccountOfTheirOwn) {
     outsider.Set("SocialServices_LastSignInType", "Guest");
     outsider.Set("SocialServices_LastFirebaseUserId", robin);
     outsider.Launch();
-    outsider.WaitUntil("another account", [&](const View&) {
-        return PlayerId(outsider) != robin && !PlayerId(outsider).empty();
-    });
+    outsider.WaitUntil("another account",
+                       [&](const View&) { return PlayerId(outsider) != robin && !PlayerId(outsider).empty(); });
 
     phone.Relaunch();
     phone.Wait(3);

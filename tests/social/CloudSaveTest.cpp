@@ -1,0 +1,172 @@
+#include "app/Scenes.h"
+#include "engine/storage/SecretStore.h"
+#include "engine/storage/Settings.h"
+#include "level/data/GameData.h"
+#include "level/packs/NewPackController.h"
+#include "level/states/StateManager.h"
+#include "screens/settings/StateSetting.h"
+#include "social/core/Logger.h"
+#include "social/core/UserManager.h"
+#include "social/game/K7V_SocialAccountData.h"
+#include "social/save/SocialAccountData.h"
+#include "social/signin/LoginManager.h"
+#include "social/ui/account/SocialLoginButtonManager.h"
+#include "support/ServicesPlay.h"
+
+using namespace Engine;
+using namespace SocialServices;
+using SocialServices::Demo::Advance::SocialAccountData;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// The whole game in this process, on its built-in cloud, signed in as the device's guest.
+class CloudSave : public ServicesPlay {
+protected:
+    CloudSave() {
+        RegisterTemplates();
+        Scene::Build(BuildMainScene);
+        WaitUntil([] { return UserManager::HasField(UserField::userId); });
+    }
+
+    /// As after a link: the device's progress now belongs to a provider account.
+    static void Link() { UserManager::I()->UpdateCurrentUser({{"facebookUserId", "robin"}}); }
+
+    static Json CloudCopy() { return UserManager::Field(UserField::gameData); }
+};
+
+TEST_F(CloudSave, APullWritesWhatParsesAndReachesItsLeastAndSkipsTheRest) {
+    GameData::ForceUpdateLevel(4);
+    GameData::SetGem(50);
+    GameData::SetHint(2);
+    GameData::SetLevelChestRewardNext(3);
+
+    K7V_SocialAccountData::PullPlayerDataFromServer({
+        {"level", "x9"},
+        {"coin", "12 coins"},
+        {"hint", -1},
+        {"freeze", 0},
+        {"magnet", "7"},
+        {"timeBooster", "4"},
+        {"shuffle", 99},
+        {"levelChestNext", "99999999999"},
+    });
+
+    EXPECT_EQ(GameData::GetCurrentLevel(), 4);
+    EXPECT_EQ(GameData::GetGem(), 50);
+    EXPECT_EQ(GameData::GetHint(), 2);
+    EXPECT_EQ(GameData::GetFreeze(), 0);
+    EXPECT_EQ(GameData::GetMagnet(), 7);
+    EXPECT_EQ(GameData::GetTimeBooster(), 4);
+    EXPECT_EQ(GameData::GetLevelChestRewardNext(), 3);
+    EXPECT_FALSE(Settings::Has("shuffle"));
+
+    K7V_SocialAccountData::PullPlayerDataFromServer({{"level", 0}, {"coin", 0}});
+    EXPECT_EQ(GameData::GetCurrentLevel(), 4);
+    EXPECT_EQ(GameData::GetGem(), 0);
+}
+
+TEST_F(CloudSave, OnlyAPullThatMovesTheLevelDropsTheBoardInProgress) {
+    GameData::ForceUpdateLevel(4);
+    GameData::SaveGame(R"({"remainTime":100})");
+    K7V_SocialAccountData::PullPlayerDataFromServer({{"level", 4}, {"coin", 10}});
+    EXPECT_TRUE(GameData::HasSaveGame());
+
+    K7V_SocialAccountData::PullPlayerDataFromServer({{"level", 9}});
+    EXPECT_FALSE(GameData::HasSaveGame());
+    EXPECT_EQ(GameData::GetCurrentLevel(), 9);
+}
+
+TEST_F(CloudSave, AWipeLeavesNothingOfTheOtherAccountOnTheDevice) {
+    GameData::ForceUpdateLevel(12);
+    GameData::SetGem(300);
+    GameData::SetLevelChestRewardNext(4);
+    GameData::SaveGame(R"({"remainTime":100})");
+    NewPackController::SetTotalPackUnlocked(2);
+
+    SocialAccountData::DeleteDeviceData();
+
+    EXPECT_EQ(GameData::GetCurrentLevel(), 0);
+    EXPECT_EQ(GameData::GetGem(), 0);
+    EXPECT_EQ(GameData::GetHint(), 5);
+    EXPECT_EQ(GameData::GetLevelChestRewardNext(), 1);
+    EXPECT_FALSE(GameData::HasSaveGame());
+    EXPECT_EQ(NewPackController::GetTotalPackUnlocked(), 0);
+}
+
+TEST_F(CloudSave, OnlyTheLevelDecidesASyncAndAGuestNeverPushes) {
+    GameData::ForceUpdateLevel(5);
+    GameData::SetGem(70);
+    SocialAccountData::SyncDataWithServerData();
+    Wait(1);
+    EXPECT_TRUE(CloudCopy().is_null()) << "a guest pushed";
+
+    Link();
+    SocialAccountData::SyncDataWithServerData();
+    WaitUntil([] { return CloudCopy().is_object(); });
+    EXPECT_EQ(CloudCopy()["level"], 5);
+    EXPECT_EQ(CloudCopy()["coin"], 70);
+
+    // Equal levels: the coins stay as each side has them.
+    GameData::SetGem(20);
+    SocialAccountData::SyncDataWithServerData();
+    Wait(1);
+    EXPECT_EQ(GameData::GetGem(), 20);
+    EXPECT_EQ(CloudCopy()["coin"], 70);
+
+    // A higher cloud level brings all of the cloud's progress.
+    UserManager::I()->UpdateCurrentUser({{UserField::gameData, {{"level", 8}, {"coin", 90}}}});
+    SocialAccountData::SyncDataWithServerData();
+    EXPECT_EQ(GameData::GetCurrentLevel(), 8);
+    EXPECT_EQ(GameData::GetGem(), 90);
+}
+
+TEST_F(CloudSave, SigningOutDeletesEveryProvidersTokensWhateverTheLastSignIn) {
+    for (const char* item : {"FacebookAccessToken", "AppleIdToken", "AppleRawNonce"})
+        SecretStore::Set(std::string("SocialServices_") + item, "token-of-" + std::string(item));
+    Settings::SetString("SocialServices_FacebookAccessToken", "left by an old version");
+
+    LoginManager::I()->SignOut();
+
+    for (const char* item : {"FacebookAccessToken", "AppleIdToken", "AppleRawNonce"}) {
+        EXPECT_FALSE(SecretStore::Get(std::string("SocialServices_") + item)) << item;
+        EXPECT_FALSE(Settings::Has(std::string("SocialServices_") + item)) << item;
+    }
+    EXPECT_FALSE(Settings::Has("SocialServices_LastSignInType"));
+    EXPECT_FALSE(Settings::Has("SocialServices_LastFirebaseUserId"));
+}
+
+TEST_F(CloudSave, AnAnswerThatArrivesAfterASignOutChangesNothing) {
+    Link();
+    std::optional<std::pair<bool, bool>> answer;
+    UserManager::I()->LoadUser([&](bool success, bool exists) { answer.emplace(success, exists); });
+    bool written = true;
+    UserManager::I()->UpdateProfile({{"displayName", "Eve"}}, [&](bool success) { written = success; });
+    LoginManager::I()->SignOut();
+    Wait(1);
+
+    EXPECT_EQ(answer, std::pair(false, false));
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(UserManager::HasDocument());
+    EXPECT_FALSE(LoginManager::IsLoggedIn());
+}
+
+TEST_F(CloudSave, AStoredProviderTokenNeverReachesTheLog) {
+    Scene::Find<Logger>()->Setting->EnableInfoLog = true;
+    const std::string token = "fb-token-that-must-stay-secret";
+    LoginManager::I()->SignOut();
+    LoginManager::SetLastLoginInfo(LoginRecord{SignInType::Facebook, {}, {{"FacebookAccessToken", token}}});
+
+    auto& accountPanel = StateManager::I().StateSetting->SLoginButtonManager;
+    accountPanel->AutoLoginResetStepCount();
+    accountPanel->AutoLogin();
+    WaitUntil([] { return UserManager::HasDocument(); });
+
+    EXPECT_THAT(Logged(), Contains(HasSubstr("LoginManager signin with Facebook")));
+    EXPECT_THAT(Logged(), Contains(HasSubstr("LoginWithGuest")));
+    EXPECT_THAT(Logged(), Not(Contains(HasSubstr(token))));
+}
+
+}  // namespace
