@@ -8,15 +8,19 @@
 
 namespace SocialServices::GUI {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(JwtHeader, typ, alg)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(JwtClaimSet, iss, scope, aud, iat, exp)
-
 namespace {
 
 constexpr int tokenLifeSeconds = 60 * 60;
 constexpr char grantType[] = "urn:ietf:params:oauth:grant-type:jwt-bearer";
 
-std::string Segment(const nlohmann::json& record) {
+// Members in the order of the fields.
+std::string Segment(const JwtHeader& header) {
+    return Crypto::Base64Url(Json{{"typ", header.typ}, {"alg", header.alg}}.dump());
+}
+
+std::string Segment(const JwtClaimSet& claims) {
+    const Json record = {
+        {"iss", claims.iss}, {"scope", claims.scope}, {"aud", claims.aud}, {"iat", claims.iat}, {"exp", claims.exp}};
     return Crypto::Base64Url(record.dump());
 }
 
