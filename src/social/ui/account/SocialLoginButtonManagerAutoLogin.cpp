@@ -87,19 +87,20 @@ void SocialLoginButtonManager::ListenTo(LoginManager& login) {
 void SocialLoginButtonManager::OnLoginSuccess() {
     if (RecentLoginButton) RecentLoginButton->OnLoginSuccess();
     Log("LoginManager OnLoginSuccess");
-    if (SocialServicesConstant::IsEnabled()) {
-        if (!UserManager::HasField(UserField::country)) Tweens::After(*this, countryDetectionDelay, DetectCountry);
-        SyncOrFinishSwitch();
-        ClearLeaderboardCache();
-        NotificationDot::RefreshAllNotificationDots();
-    }
-    _onSwitchAccount = false;
     UpdateAccountStatus();
+    if (!SocialServicesConstant::IsEnabled()) {
+        _onSwitchAccount = false;
+        return;
+    }
+    if (!UserManager::HasField(UserField::country)) Tweens::After(*this, countryDetectionDelay, DetectCountry);
+    SyncOrFinishSwitch();
+    ClearLeaderboardCache();
+    NotificationDot::RefreshAllNotificationDots();
 }
 
 // The end of the switch, the wipe and the pull fall into one frame, and so reach the disk together.
 void SocialLoginButtonManager::SyncOrFinishSwitch() {
-    const bool hasSwitched = _onSwitchAccount || PendingSwitch::IsDue();
+    const bool hasSwitched = std::exchange(_onSwitchAccount, false) || PendingSwitch::IsDue();
     PendingSwitch::End();
     if (!hasSwitched) return SocialAccountData::SyncDataWithServerData();
     SocialBasicLoginButton::ResetAllLogoutProviderStatus();
