@@ -58,6 +58,13 @@ protected:
         device.Tap("Sandbox/Accept");
     }
 
+    /// Signs in with a name that another account owns, and checks what the switch dialog tells of that account.
+    static void AskToSwitch(Journey& device, const std::string& name, int shownLevel) {
+        SignInAs(device, name);
+        // The game keeps one letter of a provider's name.
+        device.WaitForText(fmt::format("User: {} \nLevel: {}", name.substr(0, 1), shownLevel));
+    }
+
     static void WaitForLabel(Journey& device, const std::string& label) {
         device.WaitUntil(label + " on the sign-in button", [&](const View& view) {
             return view.HasButton(signInButton) && view.ButtonNamed(signInButton).text == label;
@@ -71,6 +78,13 @@ protected:
         // The cloud copy is written on the next arrival at Home.
         device.Relaunch();
         device.Wait(2);
+    }
+
+    /// No to the switch, and OK to the failure that follows.
+    static void Decline(Journey& device) {
+        device.TapWhenReady(no);
+        device.WaitForText("Sign-in failed");
+        device.TapWhenReady(yes);
     }
 
     /// Coins and level index; a deleted key reads as its default, 0.
@@ -92,8 +106,7 @@ TEST_F(Accounts, ProgressFollowsTheAccountToEachDeviceThatSwitchesAndStaysWhereT
 
     Journey& tablet = Device(2);
     tablet.Set("gameData", SmallBoard().Text());
-    SignInAs(tablet, "Robin");
-    tablet.WaitForText("User: R \nLevel: 7");
+    AskToSwitch(tablet, "Robin", 7);
     tablet.TapWhenReady(yes);
     tablet.WaitUntil("the phone's progress", [&](const View&) { return Progress(tablet) == std::pair(60, 6); });
     EXPECT_EQ(PlayerId(tablet), guest);
@@ -102,11 +115,8 @@ TEST_F(Accounts, ProgressFollowsTheAccountToEachDeviceThatSwitchesAndStaysWhereT
 
     Journey& laptop = Device(3);
     const std::string laptopGuest = PlayerId(laptop);
-    SignInAs(laptop, "Robin");
-    laptop.WaitForText("User: R \nLevel: 7");
-    laptop.TapWhenReady(no);
-    laptop.WaitForText("Sign-in failed");
-    laptop.TapWhenReady(yes);
+    AskToSwitch(laptop, "Robin", 7);
+    Decline(laptop);
     EXPECT_EQ(Progress(laptop), std::pair(30, 3));
     EXPECT_EQ(PlayerId(laptop), laptopGuest);
 
@@ -131,8 +141,7 @@ TEST_F(Accounts, ASwitchThatIsCutShortEndsOnTheOtherAccountOrOnTheOwnOneNeverInB
     tablet.WaitUntil("the phone's progress", [&](const View&) { return Progress(tablet) == std::pair(60, 6); });
 
     // The server goes down as the player agrees: the tablet is back on Robin's account, not on its first guest's.
-    SignInAs(tablet, "Kim");
-    tablet.WaitForText("User: K \nLevel: 4");
+    AskToSwitch(tablet, "Kim", 4);
     server.Stop(SIGKILL);
     tablet.TapWhenReady(yes);
     tablet.Wait(12);
@@ -143,8 +152,7 @@ TEST_F(Accounts, ASwitchThatIsCutShortEndsOnTheOtherAccountOrOnTheOwnOneNeverInB
 
     // Kim's document cannot be read once Kim is signed in, and the app is killed: the next run ends the switch, and
     // Kim's copy never receives Robin's progress although Robin's level is the higher.
-    SignInAs(tablet, "Kim");
-    tablet.WaitForText("User: K \nLevel: 4");
+    AskToSwitch(tablet, "Kim", 4);
     tablet.Sandbox("documents", "fail");
     tablet.TapWhenReady(yes);
     tablet.Wait(1);
@@ -172,10 +180,8 @@ TEST_F(Accounts, WhateverTheServerMissesIsDoneOnceItIsBack) {
     tablet.WaitForText("Sign-in failed");
     tablet.TapWhenReady(yes);
     server.Start();
-    SignInAs(tablet, "Robin");
-    tablet.WaitForText("User: R \nLevel: 7");
-    tablet.TapWhenReady(no);
-    tablet.TapWhenReady(yes);
+    AskToSwitch(tablet, "Robin", 7);
+    Decline(tablet);
 
     // A level reached while the server is down reaches the cloud at the first arrival at Home after its return.
     server.Stop(SIGKILL);
@@ -185,10 +191,8 @@ TEST_F(Accounts, WhateverTheServerMissesIsDoneOnceItIsBack) {
     server.Start();
     phone.Relaunch();
     phone.Wait(3);
-    SignInAs(tablet, "Robin");
-    tablet.WaitForText("User: R \nLevel: 9");
-    tablet.TapWhenReady(no);
-    tablet.TapWhenReady(yes);
+    AskToSwitch(tablet, "Robin", 9);
+    Decline(tablet);
 
     // Neither a new account nor a deletion happens without the server, and the account stays as it was.
     SignInAs(phone, "Kim");
@@ -224,8 +228,7 @@ TEST_F(Accounts, AFailedReadIsTriedAgainWithoutARestartAndLosesNothing) {
     phone.Wait(4);
 
     Journey& tablet = Device(2);
-    SignInAs(tablet, "Robin");
-    tablet.WaitForText("User: R \nLevel: 9");
+    AskToSwitch(tablet, "Robin", 9);
 }
 
 TEST_F(Accounts, ANewAccountTakesTheDeviceProgressAndLeavesTheLinkedOneAlone) {
@@ -243,22 +246,17 @@ TEST_F(Accounts, ANewAccountTakesTheDeviceProgressAndLeavesTheLinkedOneAlone) {
     phone.Wait(2);
 
     Journey& tablet = Device(2);
-    SignInAs(tablet, "Kim");
-    tablet.WaitForText("User: K \nLevel: 12");
-    tablet.TapWhenReady(no);
-    tablet.WaitForText("Sign-in failed");
-    tablet.TapWhenReady(yes);
-    SignInAs(tablet, "Robin");
-    tablet.WaitForText("User: R \nLevel: 7");
+    AskToSwitch(tablet, "Kim", 12);
+    Decline(tablet);
+    AskToSwitch(tablet, "Robin", 7);
 }
 
-TEST_F(Accounts, ADeletedAccountIsGoneEverywhereAndEachDeviceStartsAfreshAsAGuest) {
+TEST_F(Accounts, ADeletedAccountIsGoneForEveryDeviceAndItsOwnStartsAfresh) {
     Journey& phone = Device(6);
     const std::string robin = PlayerId(phone);
     Link(phone, "Robin");
     Journey& tablet = Device(2);
-    SignInAs(tablet, "Robin");
-    tablet.WaitForText("User: R \nLevel: 7");
+    AskToSwitch(tablet, "Robin", 7);
     tablet.TapWhenReady(yes);
     WaitForLabel(tablet, "Log out");
 
