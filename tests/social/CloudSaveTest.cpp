@@ -1,17 +1,16 @@
-#include "app/Scenes.h"
 #include "engine/storage/SecretStore.h"
 #include "engine/storage/Settings.h"
 #include "level/data/GameData.h"
 #include "level/packs/NewPackController.h"
 #include "level/states/StateManager.h"
 #include "screens/settings/StateSetting.h"
+#include "social/GameScene.h"
 #include "social/core/Logger.h"
 #include "social/core/UserManager.h"
 #include "social/game/K7V_SocialAccountData.h"
 #include "social/save/SocialAccountData.h"
 #include "social/signin/LoginManager.h"
 #include "social/ui/account/SocialLoginButtonManager.h"
-#include "support/ServicesPlay.h"
 
 using namespace Engine;
 using namespace SocialServices;
@@ -22,15 +21,8 @@ using testing::Not;
 
 namespace {
 
-/// The whole game in this process, on its built-in cloud, signed in as the device's guest.
-class CloudSave : public ServicesPlay {
+class CloudSave : public GameScene {
 protected:
-    CloudSave() {
-        RegisterTemplates();
-        Scene::Build(BuildMainScene);
-        WaitUntil([] { return UserManager::HasField(UserField::userId); });
-    }
-
     /// As after a link: the device's progress now belongs to a provider account.
     static void Link() { UserManager::I()->UpdateCurrentUser({{"facebookUserId", "robin"}}); }
 
