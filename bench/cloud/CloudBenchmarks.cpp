@@ -112,6 +112,10 @@ void Sync(benchmark::State& state) {
         client.Send(player, "documents/merge", request);
     }
     state.counters["requests"] = {2.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+    // What one player waits for a sync while the others sync too.
+    state.counters["waitPerSync"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
+                                                                                  benchmark::Counter::kAvgThreads |
+                                                                                  benchmark::Counter::kInvert};
 }
 
 void PushScore(benchmark::State& state) {
