@@ -1,5 +1,6 @@
 #include "engine/storage/SecretStore.h"
 #include "engine/storage/Settings.h"
+#include "events/GameEventManager.h"
 #include "level/data/GameData.h"
 #include "level/packs/NewPackController.h"
 #include "level/states/StateManager.h"
@@ -20,6 +21,21 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
+
+/// An event that keeps its save text and nothing else.
+class SavingEvent final : public PMQGameEvent::GameEvent {
+public:
+    const PMQGameEvent::GameEventInfo& GameEventType() const override {
+        return PMQGameEvent::GameEventConstant::MISSION_PASS;
+    }
+    void FetchConfig() override {}
+    void SetData(const std::string& data) override { text = data; }
+    std::optional<std::string> GetData() override { return text; }
+    bool IsEnableInHomeUI() override { return false; }
+    bool CheckAutoShow(int) override { return false; }
+
+    std::optional<std::string> text;
+};
 
 class CloudSave : public GameScene {
 protected:
@@ -113,6 +129,31 @@ TEST_F(CloudSave, OnlyTheLevelDecidesASyncAndAGuestNeverPushes) {
     SocialAccountData::SyncDataWithServerData();
     EXPECT_EQ(GameData::GetCurrentLevel(), 8);
     EXPECT_EQ(GameData::GetGem(), 90);
+}
+
+TEST_F(CloudSave, AnEventsTextTravelsWithTheProgressButAnEmptyOneLeavesTheCloudsAlone) {
+    auto& event = Scene::Create("Pass").Add<SavingEvent>();
+    PMQGameEvent::GameEventManager::I()->AddEvent(event);
+    Link();
+    event.text = "season 3";
+    SocialAccountData::PushPlayerDataToServer();
+    WaitUntil([] { return CloudCopy().contains("missionpass"); });
+
+    event.text = "";
+    EXPECT_FALSE(K7V_SocialAccountData::PlayerDataToPushToServer()->contains("missionpass"));
+    SocialAccountData::PushPlayerDataToServer();
+    Wait(0.5);
+    // Our copy took the map whole; the cloud merged it key by key.
+    EXPECT_FALSE(CloudCopy().contains("missionpass"));
+    bool isLoaded = false;
+    UserManager::I()->LoadUser([&](bool, bool) { isLoaded = true; });
+    WaitUntil([&] { return isLoaded; });
+    EXPECT_EQ(CloudCopy()["missionpass"], "season 3");
+
+    K7V_SocialAccountData::PullPlayerDataFromServer(CloudCopy());
+    EXPECT_EQ(event.text, "season 3");
+    SocialAccountData::DeleteDeviceData();
+    EXPECT_EQ(event.text, "");
 }
 
 TEST_F(CloudSave, SigningOutDeletesEveryProvidersTokensWhateverTheLastSignIn) {
