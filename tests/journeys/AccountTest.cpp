@@ -170,7 +170,13 @@ TEST_F(Accounts, ASwitchThatIsCutShortEndsOnTheOtherAccountOrOnTheOwnOneNeverInB
 }
 
 TEST_F(Accounts, WhateverTheServerMissesIsDoneOnceItIsBack) {
+    // The link itself fails after the sheet and the look-up went through: nothing is linked, and a second try is.
     Journey& phone = Device(6);
+    phone.Sandbox("auth", "fail");
+    SignInAs(phone, "Robin");
+    phone.Wait(2);
+    WaitForLabel(phone, "Sign in");
+    phone.Sandbox("auth", "ok");
     Link(phone, "Robin");
 
     // The sheet finds no server: the player is told, and the same sign-in works later.
