@@ -14,8 +14,8 @@ using namespace Engine;
 void SendEmail(const std::string& str, const std::string& userId, bool adsStatus) {
     const std::string body = fmt::format(
         "\n\n\n\n\n\nApp name: {}\nVersion: {}\nLanguage: {}\nModel: {}\nOS: {}\nUser ID: {}\nAds Status: {}",
-        Device::AppName(), Device::AppVersion(), Device::Language(), Device::Model(), Device::OperatingSystem(), userId,
-        adsStatus ? "Disable" : "Enable");
+        Device::AppName(), Device::AppVersion(), Device::LanguageName(), Device::Model(), Device::OperatingSystem(),
+        userId, adsStatus ? "Disable" : "Enable");
     Device::OpenLink(fmt::format("mailto:{}?subject={}&body={}", Assets::SettingText("policy.supportMail"),
                                  MyEscapeURL(str), MyEscapeURL(body)));
 }

@@ -30,7 +30,7 @@ TEST_F(Library, WritesAndReadsLinks) {
     std::string link;
     const auto opening = Device::LinkOpened().Subscribe([&](std::string address) { link = address; });
     Utilities::SendEmail("Help & hints", "u1", true);
-    EXPECT_THAT(link, StartsWith("mailto:support@"));
+    EXPECT_THAT(link, AllOf(StartsWith("mailto:support@"), HasSubstr("Language%3A%20English%0A")));
     EXPECT_THAT(
         ShareUtils::GetParametersFromUrl(link).value(),
         ElementsAre(Pair("body", EndsWith("u1%0AAds%20Status%3A%20Disable")), Pair("subject", "Help%20%26%20hints")));
