@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TextForms.h"
 #include "events/EventScene.h"
+#include "events/GameEventObjectPool.h"
 #include "events/GameEventPopupManager.h"
 #include "events/hosts/GameEventIAPButton.h"
 #include "platform/cloud/CloudConnection.h"
@@ -304,6 +305,38 @@ TEST_F(GameEvents, TheLoadingPanelHidesOnRealTimeAndAGoneHostIsNoHost) {
     host->Destroy();
     Step();
     EXPECT_EQ(GameEventExtensions::GetCurrentLevel(event), 0);
+}
+
+TEST_F(GameEvents, TheEventPoolIsMadeOnFirstUseAndNamesEachMisuse) {
+    using ObjectPool::GameEventObjectPool;
+    auto& pool = GameEventObjectPool::Instance();
+    EXPECT_EQ(pool.Owner().name, "@GameEventObjectPool");
+    const Template cell("Cell", [](Object&) {});
+    Object& parent = Scene::Create("Grid");
+
+    const Handle<Object> first = pool.Spawn(cell);
+    const Handle<Object> second = pool.Spawn(cell);
+    first->SetParent(parent);
+    pool.Despawn(first);
+    EXPECT_EQ(pool.Spawn(cell), first);
+    EXPECT_TRUE(first->IsActive() && !first->Parent()) << "active and detached";
+    EXPECT_TRUE(pool.IsSpawned(second) && pool.GetPrefab(second) == cell);
+
+    const auto misuse = std::ssize(Logged());
+    Object& stranger = Scene::Create("Stranger");
+    stranger.SetParent(parent);
+    pool.Despawn(stranger);
+    EXPECT_EQ(stranger.Parent(), &parent);
+    pool.DespawnAll(cell);
+    pool.Despawn(second);
+    EXPECT_FALSE(pool.IsSpawned(nullptr) || pool.GetPrefab(stranger) || pool.Spawn({}));
+    pool.DespawnAll({});
+    const auto logged = Logged();
+    EXPECT_THAT(
+        std::vector(logged.begin() + misuse, logged.end()),
+        ElementsAre("Unknown Despawn Object", "Unknown Despawn Object", "Error Unable Despawn null Object",
+                    "Unknown Despawn Object", "Error Unable Spawn null Object", "Error Unable Despawn null Object"));
+    EXPECT_EQ(pool.Spawn(cell), first) << "handed out last, so returned last, so out first";
 }
 
 TEST_F(GameEvents, ASoundLoopsOnceAtATime) {
