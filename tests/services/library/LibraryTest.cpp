@@ -26,6 +26,15 @@ TEST_F(Library, NamesColumnsAndTurnsMatrices) {
     EXPECT_FALSE(Utilities::GetRotatedMatrix(4, matrix));
 }
 
+TEST_F(Library, InvertsAndGreysColoursKeepingTheirAlpha) {
+    const Color red{1, 0, 0.5f, 0.25f};
+    EXPECT_EQ(Utilities::InvertColor(red), (Color{0, 1, 0.5f, 0.25f}));
+    const Color grey = Utilities::ConvertToGrayScale(red);
+    EXPECT_NEAR(grey.r, 0.299f + 0.5f * 0.114f, 1e-6f);
+    EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b && grey.a == 0.25f);
+    EXPECT_EQ(Utilities::tempColor, grey);
+}
+
 TEST_F(Library, WritesAndReadsLinks) {
     std::string link;
     const auto opening = Device::LinkOpened().Subscribe([&](std::string address) { link = address; });
