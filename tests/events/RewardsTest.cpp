@@ -36,6 +36,10 @@ TEST_F(Rewards, ThePanelSumsInTheOrderOfTheTypeListAndPaysWhenClaimed) {
     Wait(1.5);
     EXPECT_THAT(Texts(), ElementsAre("Congratulations!", "+2000", "+20", "+15m", "Claim"));
     EXPECT_THAT(host->granted, IsEmpty());
+    std::vector<float> tilts;
+    for (const auto& cell : Scene::FindAll<RewardItem>())
+        tilts.push_back(std::round(std::remainder(cell->imageIcon->Owner().Euler().z, 360.0f)));
+    EXPECT_THAT(tilts, ElementsAre(0, -33, -33)) << "only coins stand upright";
 
     Tap("ClaimAll/Claim");
     Wait(3);
