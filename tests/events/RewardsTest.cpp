@@ -142,6 +142,15 @@ TEST_F(Rewards, ABonusIsPaidAtOnceAndShownAfterThePop) {
     EXPECT_THAT(Texts(), ElementsAre("+15"));
 }
 
+TEST_F(Rewards, SeveralRewardsArePaidOnceAllTheirIconsHaveAppeared) {
+    Burst({{"C", 5}, {"H", 1}});
+    Wait(0.28);
+    EXPECT_THAT(host->granted, IsEmpty());
+    Wait(0.04);
+    EXPECT_THAT(host->granted, ElementsAre(Pair("C", 5), Pair("H", 1)));
+    EXPECT_THAT(Texts(), ElementsAre("+5", "+1")) << "while the icons are still rising";
+}
+
 TEST_F(Rewards, TheEndOfOneBurstDoesNotHideTheNext) {
     Burst({{"C", 1}});
     Wait(1.5);
