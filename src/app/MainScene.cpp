@@ -5,6 +5,7 @@
 #include "level/hud/StateGame.h"
 #include "level/qa/CheatManager.h"
 #include "level/states/StateManager.h"
+#include "matchpass/game/MissionPassSetup.h"
 #include "screens/chests/StateOpenChest.h"
 #include "screens/ending/StateClear.h"
 #include "screens/ending/StateFail.h"
@@ -72,7 +73,7 @@ void BuildMainScene() {
     Engine::Scene::Create("GameServices").Add<GameServicesMgr>();
     LayOutPolicy(Engine::Scene::Create("Policy"));
 
-    PMQGameEvent::BuildGameEvents();
+    MetaLayer::MissionPass::AddMissionPass(PMQGameEvent::BuildGameEvents());
 
     if (Engine::Device::IsQa()) BuildCheatPanel();
 }

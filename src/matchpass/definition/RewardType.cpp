@@ -13,7 +13,10 @@ RewardTypeManager::RewardTypeManager(std::string_view json) {
     if (!JsonRead::Member(table, "RewardTypes").is_array()) Log::Error("The reward table has no list \"RewardTypes\"");
     for (const Json& row : JsonRead::Array(table, "RewardTypes")) {
         const std::string abbreviation = JsonRead::String(row, "AbbreviationName");
-        if (RewardTypes.emplace(abbreviation, JsonRead::String(row, "RewardName")).second) continue;
+        if (!Find(abbreviation)) {
+            RewardTypes.emplace_back(abbreviation, JsonRead::String(row, "RewardName"));
+            continue;
+        }
         Log::Error("The reward table has \"{}\" twice", abbreviation);
         break;
     }
@@ -24,9 +27,14 @@ std::string RewardTypeManager::GetRewardTypeString(const std::string& abbreviati
 }
 
 std::optional<RewardType> RewardTypeManager::GetRewardType(const std::string& abbreviationName) const {
-    const auto found = RewardTypes.find(abbreviationName);
-    if (found == RewardTypes.end()) return std::nullopt;
-    return RewardType{found->second, abbreviationName};
+    const std::string* name = Find(abbreviationName);
+    if (!name) return std::nullopt;
+    return RewardType{*name, abbreviationName};
+}
+
+const std::string* RewardTypeManager::Find(std::string_view abbreviationName) const {
+    const auto found = std::ranges::find(RewardTypes, abbreviationName, &RewardNames::value_type::first);
+    return found == RewardTypes.end() ? nullptr : &found->second;
 }
 
 std::optional<RewardTypeListScriptable> RewardTypeListScriptable::Load(const std::string& path) {

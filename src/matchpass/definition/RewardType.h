@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace MetaLayer::MissionPass {
 
@@ -23,8 +23,8 @@ struct RewardData {
     int Quantity = 0;
 };
 
-/// From abbreviation to reward name.
-using RewardNames = std::map<std::string, std::string>;
+/// Pairs of abbreviation and reward name, in the table's order.
+using RewardNames = std::vector<std::pair<std::string, std::string>>;
 
 class RewardTypeManager {
 public:
@@ -36,6 +36,8 @@ public:
     const RewardNames& GetRewardTypes() const { return RewardTypes; }
 
 private:
+    const std::string* Find(std::string_view abbreviationName) const;
+
     RewardNames RewardTypes;
 };
 
