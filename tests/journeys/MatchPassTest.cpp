@@ -1,0 +1,165 @@
+#include "support/Bot.h"
+#include "support/SmallBoard.h"
+
+namespace {
+
+/// A monthly pass of three stages: a welcome gift, then a won level for each stage. Every reward is a booster that
+/// nothing else in these journeys hands out, so the counts tell how often each was paid.
+const std::map<std::string, std::string> threeStages{
+    {"GameEvent", R"({"events": [{"key": "pass", "type": "missionpass"}]})"},
+    {"pass", R"({"enable": true, "startDate": "2024-01-01", "loop": {"type": "month", "value": 1, "delay": 0},
+      "levelRequired": 2, "themes": [0, 1], "checkpoints": [
+      {"checkpoint": {"missions": ["L,0"], "free": ["M,1"], "vip": ["E,2"]}},
+      {"checkpoint": {"missions": ["L,1"], "free": ["M,3"], "vip": ["E,4", "M,5"]}},
+      {"checkpoint": {"missions": ["L,1"], "free": ["E,6"], "vip": ["M,7"]}}]})"},
+};
+
+class MatchPass : public testing::Test {
+protected:
+    explicit MatchPass(std::string now = "2026-11-10T12:00:00Z") : game({.now = std::move(now)}) {
+        game.Remote(threeStages);
+        game.Set("level", 3);
+        game.Set("magnet", 0);
+        game.Set("timeBooster", 0);
+        game.Set("usedHint", 1);
+        game.Set("usedFreeze", 1);
+    }
+
+    void Home() {
+        game.WaitUntil("the home screen", [&](const View& view) {
+            for (const char* button : {"Clear/Home", "StarMultiple/Claim", "NewPack/OK", "Sandbox/Close",
+                                       "StateSpecialOffer/Close", "StatePiggyBank/Close", "StateEventOffer/Close"}) {
+                if (view.CanTap(button)) {
+                    game.Tap(button);
+                    return false;
+                }
+            }
+            // The pass may open by itself on the way home.
+            return view.screen == "Home" && (view.CanTap("Home/Play") || view.CanTap("MissionPass/Close"));
+        });
+    }
+
+    /// A level of one pair, won and left for the home screen.
+    void WinALevel() {
+        if (game.See().CanTap("MissionPass/Close")) ClosePass();
+        game.Set("gameData", SmallBoard().Text());
+        bot.EnterLevel(2);
+        bot.Win();
+        Home();
+    }
+
+    void OpenPass() {
+        if (!game.See().CanTap("MissionPass/Close")) game.TapWhenReady("Home/MissionPass");
+        game.WaitForButton("MissionPass/Close");
+        game.Wait(3);
+    }
+
+    void Claim(const std::string& reward) {
+        game.TapWhenReady("MissionPass/Claim" + reward);
+        game.Wait(3);
+    }
+
+    void ClosePass() {
+        game.TapWhenReady("MissionPass/Close");
+        game.WaitUntil("the pass to close", [](const View& view) { return !view.HasButton("MissionPass/Close"); });
+        game.Wait(1);
+    }
+
+    /// A count that was never stored is 0.
+    int Count(const std::string& key) {
+        const Json value = game.Get(key);
+        return value.is_null() ? 0 : value.get<int>();
+    }
+
+    Journey game;
+    Bot bot{game};
+};
+
+TEST_F(MatchPass, ASeasonIsWonClaimedBoughtFinishedAndItsBankFilledWithEveryRewardPaidOnce) {
+    game.Launch();
+    Home();
+    OpenPass();
+    Claim("Free0");
+    EXPECT_EQ(Count("magnet"), 1);
+    EXPECT_FALSE(game.See().HasButton("MissionPass/ClaimFree0"));
+    ClosePass();
+
+    WinALevel();
+    OpenPass();
+    Claim("Free1");
+    EXPECT_EQ(Count("magnet"), 1 + 3);
+
+    game.TapWhenReady("MissionPass/Activate");
+    game.TapWhenReady("PassShop/BuyPass");
+    game.TapWhenReady("Sandbox/Accept");
+    game.WaitForButton("MissionPass/ClaimPass1");
+    game.Wait(2);
+    EXPECT_TRUE(game.See().HasText("Pass Active!"));
+    Claim("Pass0");
+    Claim("Pass1");
+    EXPECT_EQ(Count("timeBooster"), 2 + 4);
+    EXPECT_EQ(Count("magnet"), 1 + 3 + 5);
+    ClosePass();
+
+    WinALevel();
+    OpenPass();
+    Claim("Free2");
+    Claim("Pass2");
+    EXPECT_EQ(Count("timeBooster"), 2 + 4 + 6);
+    EXPECT_EQ(Count("magnet"), 1 + 3 + 5 + 7);
+    EXPECT_EQ(game.Heard().Events("Finish_Mission_Pass").size(), 1u);
+    ClosePass();
+
+    // With every stage complete and the pass active, each win goes into the bank, which holds 15.
+    for (int win = 0; win < 15; ++win) WinALevel();
+    OpenPass();
+    EXPECT_TRUE(game.See().HasText("15/15"));
+    const int coins = Count("diamond");
+    game.TapWhenReady("MissionPass/ClaimBank");
+    game.Wait(4);
+    EXPECT_EQ(Count("diamond"), coins + 500);
+    EXPECT_TRUE(game.See().HasText("0/15"));
+    ClosePass();
+
+    game.Relaunch();
+    Home();
+    OpenPass();
+    EXPECT_EQ(Count("magnet"), 1 + 3 + 5 + 7);
+    EXPECT_EQ(Count("timeBooster"), 2 + 4 + 6);
+    for (const char* claim : {"Free0", "Free1", "Free2", "Pass0", "Pass1", "Pass2", "Bank"})
+        EXPECT_FALSE(game.See().CanTap(std::string("MissionPass/Claim") + claim)) << claim;
+}
+
+class SeasonEnd : public MatchPass {
+protected:
+    SeasonEnd() : MatchPass("2026-11-29T12:00:00Z") {}
+};
+
+TEST_F(SeasonEnd, WhatTheOldSeasonOwesIsPaidOnceAfterARelaunchAndANewSeasonBegins) {
+    game.Launch();
+    Home();
+    WinALevel();
+    OpenPass();
+    ASSERT_TRUE(game.See().CanTap("MissionPass/ClaimFree1"));
+    ClosePass();
+    game.Quit();
+
+    game.Skip(3 * 24 * 3600);
+    game.Launch();
+    Home();
+    game.TapWhenReady("Home/MissionPass");
+    game.TapWhenReady("ClaimAll/Claim");
+    game.Wait(4);
+    EXPECT_EQ(Count("magnet"), 1 + 3);
+
+    game.Relaunch();
+    Home();
+    OpenPass();
+    EXPECT_EQ(Count("magnet"), 1 + 3);
+    const Json record = Json::parse(game.Get("qv5t_match_pass_current_check_points_data").get<std::string>());
+    EXPECT_EQ(record["currentSeason"], 36);
+    EXPECT_TRUE(game.See().CanTap("MissionPass/ClaimFree0"));
+    EXPECT_FALSE(game.See().CanTap("MissionPass/ClaimFree1"));
+}
+
+}  // namespace
