@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "engine/scene/Scene.h"
+#include "matchpass/demo/PassDemo.h"
 #include "screens/common/GButton.h"
 #include "theme/Gallery.h"
 #include "theme/toys/Toys.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
         {"Loading", {BuildLoadingScene}},
         {"Main", {BuildMainScene, MainScenePreparation()}},
         {"gallery", {Theme::BuildGallery}},
+        {"pass-demo", {MetaLayer::MissionPass::BuildPassDemo}},
     };
     for (const auto& [name, recipe] : scenes) Engine::Scene::Register(name, recipe);
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "events/hosts/GameEventIAPButton.h"
 #include "matchpass/bridges/MissionPassDelegates.h"
+#include "matchpass/bridges/MissionPassGameEventDelegates.h"
 #include "matchpass/home/MissionPassButton.h"
 #include "matchpass/layout/PassLook.h"
 #include "matchpass/panels/MissionPassMessage.h"
@@ -213,7 +214,35 @@ void LayOutPreventTouch(Object& root) {
     root.SetActive(false);
 }
 
+/// Round, like the other buttons down the home screen's side; the season's decoration is made on top of it.
+Handle<Button> LayOutPassButton(Widget slot) {
+    const Widget button = slot.Tappable("MissionPass", 200, 214, {});
+    const Widget face = button.Part("Face");
+    face.Picture("Kit/Disc", 184).Tinted(Ink.WithAlpha(0.3f)).At(0, 10);
+    face.Picture("Kit/Disc", 184).Tinted(Cream).At(0, 18);
+    face.Picture("Kit/Disc", 162).Tinted(Gold.main).At(0, 18);
+    face.Picture("Effects/Glow", 180).Tinted(White.WithAlpha(0.8f)).At(0, 24);
+    face.Picture("Icons/Ticket", 140).At(0, 28);
+    face.Card(204, 62, Gold).At(0, -72);
+    return button.As<Button>();
+}
+
 }  // namespace
+
+MissionPassGameEvent& AddPassEvent(Widget column, const std::string& folder) {
+    const Widget slot = column.Group("MissionPassEvent").Sized(200, 214);
+    auto& bridge = slot->Add<MissionPassGameEventDelegates>();
+    bridge.wakeOrder = -1;
+    auto& event = slot->Add<MissionPassGameEvent>();
+    event.PrefabFolderPath = event.ConfigFilesFolderPath = folder;
+    bridge.missionPassGameEvent = event;
+
+    auto& button = slot->Add<MissionPassButton>();
+    button._button = LayOutPassButton(slot);
+    button.missionPassGameEvent = event;
+    event.missionPassButton = button;
+    return event;
+}
 
 void RegisterPassTemplates(const std::string& folder) {
     const auto path = [&folder](const std::string& name) { return folder + "/" + name + "_Variant"; };
