@@ -35,8 +35,14 @@ void LayOutMessage(Object& root) {
     const Widget arrow = layer.Group("Pointer").Sized(60, 40);
     arrow.Picture("Icons/Pointer", 56).Rotated(180);
     const Widget body = arrow.Card(560, 190).Named("Bubble");
-    message._textMessage = body.Label("", 40).Outlined(Ink).Sized(500, 150);
+    message._textMessage = body.Note("", 40).Sized(500, 150);
     message._textMessage->markup = true;
+    const Widget items = body.Row(10);
+    for (int i = 0; i < 4; ++i) {
+        const Widget item = items.Group("Item").Sized(120, 150);
+        message._items.push_back(
+            {item.Picture("Icons/Coin", 90).At(0, 22), item.Label("", 38).Outlined(Ink).Sized(120, 50).At(0, -48)});
+    }
     message._rectTransformArrow = arrow;
     message._rectTransformBackground = body;
     // The pointer is turned over above the middle, which turns the body's offsets with it.

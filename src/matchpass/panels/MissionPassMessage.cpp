@@ -1,8 +1,13 @@
 #include "matchpass/panels/MissionPassMessage.h"
 
+#include <regex>
+
 #include "engine/core/Log.h"
+#include "engine/core/TextForms.h"
 #include "engine/system/Input.h"
 #include "engine/tween/Tweens.h"
+#include "matchpass/MissionPassFacades.h"
+#include "matchpass/views/PassArt.h"
 
 namespace MetaLayer::MissionPass {
 
@@ -29,6 +34,23 @@ void MissionPassMessage::HideMessage() {
     _rectTransformArrow->SetActive(false);
 }
 
+bool MissionPassMessage::ShowItems(const std::string& message) {
+    static const std::regex tag(R"(<sprite name=([A-Za-z0-9_]+)>\s*([^<]*))");
+    std::size_t shown = 0;
+    for (auto match = std::sregex_iterator(message.begin(), message.end(), tag);
+         match != std::sregex_iterator() && shown < _items.size(); ++match, ++shown) {
+        const Item& item = _items[shown];
+        const auto type = MissionPassRewardTypeManager::GetRewardType((*match)[1].str());
+        const auto* sprites = PassSprites();
+        if (item.icon && type && sprites) item.icon->sprite = sprites->GetSpriteByName(type->RewardName);
+        if (item.amount) item.amount->text = TextForms::Trim((*match)[2].str());
+    }
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (_items[i].icon) _items[i].icon->Owner().Parent()->SetActive(i < shown);
+    }
+    return shown > 0;
+}
+
 void MissionPassMessage::ShowMessage(Vec3 position, const std::string& message) {
     if (!_rectTransformArrow) return;
     Object& arrow = *_rectTransformArrow;
@@ -36,7 +58,11 @@ void MissionPassMessage::ShowMessage(Vec3 position, const std::string& message) 
     arrow.SetScale(0);
     arrow.SetActive(true);
     Tweens::Scale(arrow, 1, popSeconds).Eased(Ease::OutBack);
-    if (_textMessage) _textMessage->text = message;
+    const bool hasItems = ShowItems(message);
+    if (_textMessage) {
+        _textMessage->text = hasItems ? "" : message;
+        _textMessage->Owner().SetActive(!hasItems);
+    }
 
     // The body hangs away from the tap, towards the middle of the screen, so that it never leaves it. The pointer
     // turns to face the tap; the text is never turned.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "matchpass/support/SceneSingleton.h"
 
@@ -15,6 +16,12 @@ public:
     Engine::Handle<Engine::Object> _rectTransformBackground;
     Engine::Handle<Engine::Object> _rectTransformArrow;
     Engine::Handle<Engine::Text> _textMessage;
+    /// The text shows sprite tags, such as "<sprite name=C> +100", as these icons with their amounts.
+    struct Item {
+        Engine::Handle<Engine::Image> icon;
+        Engine::Handle<Engine::Text> amount;
+    };
+    std::vector<Item> _items;
     Engine::Vec2 _topLeftPosition{0};
     Engine::Vec2 _topRightPosition{0};
     Engine::Vec2 _bottomLeftPosition{0};
@@ -22,6 +29,9 @@ public:
     float yOffset = 10;
 
 private:
+    /// False when the message holds no sprite tag.
+    bool ShowItems(const std::string& message);
+
     void Awake() override;
     void Update() override;
 };

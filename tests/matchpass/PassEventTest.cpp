@@ -1,0 +1,148 @@
+#include "engine/core/WallClock.h"
+#include "engine/storage/Settings.h"
+#include "events/GameEventManager.h"
+#include "matchpass/bridges/MissionPassGameEventDelegates.h"
+#include "matchpass/definition/MissionPassConfig.h"
+#include "matchpass/event/MissionPassGameEvent.h"
+#include "matchpass/panels/MissionPassPanelShop.h"
+#include "matchpass/panels/MissionPassPopup.h"
+#include "matchpass/progress/MissionPassCheckPointManager.h"
+#include "support/ScenePlay.h"
+
+using namespace MetaLayer::MissionPass;
+using Holder = MissionPassGameEventDataManager;
+using Engine::TimeSpan;
+
+namespace {
+
+constexpr char progressKey[] = "qv5t_match_pass_current_check_points_data";
+
+/// The game as the pass sees it: only its level matters here.
+struct Host final : PMQGameEvent::IGameEventManager {
+    int GetCurrentLevel() override { return level; }
+    void TrackEvent(const std::string&, const Json&) override {}
+    void OnGetRewards(const PMQGameEvent::RewardAmounts&) override {}
+    void SetEnableBannerAds(bool) override {}
+    void ShowLoadingPanel(const std::string&) override {}
+    void HideLoadingPanel() override {}
+
+    int level = 0;
+};
+
+/// The pass's event with its bridge, joined to a monthly event that opens at level 10, on a definition of its own.
+struct PassEventTest : ScenePlay {
+    PassEventTest() {
+        Holder::EventConfig = nullptr;
+        Holder::UserProgress = nullptr;
+        Holder::CheckPointManager = nullptr;
+        PMQGameEvent::GameEventManager::Delegate = &host;
+
+        Engine::Object& slot = Engine::Scene::Create("Pass");
+        auto& bridge = slot.Add<MissionPassGameEventDelegates>();
+        event = slot.Add<MissionPassGameEvent>();
+        event->PrefabFolderPath = event->ConfigFilesFolderPath = "MissionPass";
+        bridge.missionPassGameEvent = event;
+        panel = slot.Add<MissionPassPopup>();
+        Step();
+
+        config.Read({{"enable", true},
+                     {"startDate", "2024-01-01"},
+                     {"remoteConfigKey", "monthly"},
+                     {"levelRequired", 10},
+                     {"loop", {{"type", "month"}, {"value", 1}, {"delay", 0}}}});
+    }
+    ~PassEventTest() override { PMQGameEvent::GameEventManager::Delegate = nullptr; }
+
+    /// Stages of one level mission each, with the targets given, after a welcome stage of none.
+    void Stages(std::vector<std::string> missions) {
+        Json checkPoints = Json::array({{{"checkpoint", {{"missions", {"L,0"}}, {"free", {"C,10"}}}}}});
+        for (const std::string& mission : missions)
+            checkPoints.push_back({{"checkpoint", {{"missions", {mission}}, {"free", {"C,20"}}, {"vip", {"H,1"}}}}});
+        config.configData = Json{{"checkpoints", checkPoints}}.dump();
+        Holder::EventConfig = std::make_shared<MissionPassEventConfig>(config);
+        event->InitData(config.configData);
+        ASSERT_TRUE(event->Initialized());
+        Holder::UserProgress->SetCurrentCheckPoint(1);
+    }
+    void Wins(int count) { Holder::UserProgress->CountTempData(MissionType::Level, count, ""); }
+    int Waiting() const { return Holder::UserProgress->GetTempMissionData(MissionType::Level, ""); }
+
+    Host host;
+    MissionPassEventConfig config;
+    Engine::Handle<MissionPassGameEvent> event;
+    Engine::Handle<MissionPassPopup> panel;
+};
+
+}  // namespace
+
+TEST_F(PassEventTest, AWinCountsFromTheIndexOfTheRequiredLevelAndWaitsForThePanel) {
+    Stages({"L,2"});
+    const std::pair<int, int> cases[] = {{8, 0}, {9, 0}, {10, 1}, {11, 2}};
+    for (const auto& [level, waiting] : cases) {
+        host.level = level;
+        event->CompleteLevel();
+        EXPECT_EQ(Waiting(), waiting) << level;
+    }
+    host.level = 9;
+    EXPECT_FALSE(event->IsNotEnoughLevel()) << "the player sees level 10";
+    host.level = 8;
+    EXPECT_TRUE(event->IsNotEnoughLevel());
+}
+
+TEST_F(PassEventTest, OpeningSpendsWaitingWinsStageByStageAndStopsWhereTheyRunOut) {
+    Stages({"L,2", "L,2", "L,2"});
+    Wins(3);
+    EXPECT_TRUE(event->AnyClaimableGift(3)) << "the wins complete the current stage";
+
+    int current = 1;
+    EXPECT_EQ(panel->GetTargetIndex(current), 2);
+    EXPECT_EQ(Holder::UserProgress->currentCheckPoint, 2);
+    EXPECT_EQ(Waiting(), 0);
+    const auto& stages = Holder::CheckPointManager->GetCheckPoints();
+    EXPECT_TRUE(stages[1]->IsComplete());
+    EXPECT_EQ(stages[2]->GetMission().GetProgress(), 1);
+}
+
+TEST_F(PassEventTest, OneWinShortOfTheStageMovesNothingOnAndRaisesNoDot) {
+    Stages({"L,2", "L,2"});
+    Wins(1);
+    EXPECT_FALSE(event->AnyClaimableGift(3));
+    int current = 1;
+    EXPECT_EQ(panel->GetTargetIndex(current), 1);
+    EXPECT_EQ(Holder::CheckPointManager->GetCheckPoints()[1]->GetMission().GetProgress(), 1);
+}
+
+TEST_F(PassEventTest, WinsDoNotLeakIntoAStageThatCollectsItems) {
+    Stages({"C,3,gem", "L,1"});
+    Wins(2);
+    int current = 1;
+    EXPECT_EQ(panel->GetTargetIndex(current), 1);
+    EXPECT_EQ(Waiting(), 2);
+}
+
+TEST_F(PassEventTest, APassBoughtBeforeThePassIsSetUpActivatesTheStoredRecord) {
+    Stages({"L,2"});
+    Holder::UserProgress = nullptr;
+    MissionPassPanelShop::ActivatePass();
+    EXPECT_TRUE(Data::MissionPassUserProgress::Load(progressKey)->isActivePass);
+}
+
+TEST_F(PassEventTest, ARefreshDropsTheHeldRecordWithTheStoredOne) {
+    Stages({"L,2"});
+    event->RefreshData();
+    EXPECT_EQ(Holder::UserProgress, nullptr);
+    EXPECT_FALSE(Engine::Settings::Has(progressKey));
+    host.level = 12;
+    event->CompleteLevel();
+    EXPECT_FALSE(Engine::Settings::Has(progressKey)) << "a win must not store the dropped record again";
+}
+
+TEST(PassTimeLeft, ReadsInDaysFromTwoDaysOnAndOnAClockBelow) {
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::FromHours(49), "2 DAYS"},     {TimeSpan::FromHours(36), "1 DAY"},
+        {TimeSpan::FromHours(24), "00:00:00"},   {TimeSpan::FromSeconds(5 * 3600 + 7 * 60 + 9), "05:07:09"},
+        {TimeSpan::FromSeconds(30), "00:00:30"}, {TimeSpan(), "Finished"},
+        {TimeSpan::FromSeconds(-5), "Finished"},
+    };
+    for (const auto& [left, text] : cases) EXPECT_EQ(MissionPassPopup::TimeLeftText(left), text) << text;
+}
