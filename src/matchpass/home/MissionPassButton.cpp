@@ -11,6 +11,7 @@
 #include "matchpass/panels/MissionPassPopup.h"
 #include "matchpass/popup/MissionPassEventPopup.h"
 #include "matchpass/progress/MissionPassCheckPointManager.h"
+#include "matchpass/support/Motion.h"
 
 namespace MetaLayer::MissionPass {
 
@@ -20,7 +21,6 @@ using TextForms::BoolText;
 
 namespace {
 
-constexpr float lightTurnSeconds = 8;
 constexpr float wobbleStart = 1.2f;
 constexpr float wobbleRest = 1;
 
@@ -118,12 +118,7 @@ void MissionPassButton::SetActiveTextTime(bool isActive) {
 void MissionPassButton::SetActiveLight(bool isActive) {
     auto* decoration = Replaceable();
     if (!decoration || !decoration->lightEffect) return;
-    Object& light = *decoration->lightEffect;
-    Tweens::Kill(light);
-    light.SetActive(isActive);
-    if (!isActive) return;
-    light.SetLocalEuler(Vec3(0));
-    Tweens::Spin(light, {0, 0, -360}, lightTurnSeconds).Eased(Ease::Linear).Looped(Tween::Forever);
+    SupportLib::TurnForever(*decoration->lightEffect, isActive);
 }
 
 void MissionPassButton::SetActiveRedDot(bool isActive) {

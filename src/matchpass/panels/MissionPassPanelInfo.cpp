@@ -6,6 +6,7 @@
 #include "matchpass/MissionPassFacades.h"
 #include "matchpass/progress/MissionPassEventConfig.h"
 #include "matchpass/progress/MissionPassGameEventDataManager.h"
+#include "matchpass/support/Motion.h"
 
 namespace MetaLayer::MissionPass {
 
@@ -18,7 +19,6 @@ constexpr float overlayAlpha = 0.98f;
 constexpr float popSeconds = 0.4f;
 constexpr float popStagger = MissionPassPanelInfo::AnimationDuration * 1.5f;
 constexpr float descriptionDelay = 2.1f;
-constexpr float lightTurnSeconds = 8;
 
 }  // namespace
 
@@ -95,12 +95,7 @@ void MissionPassPopupNotEnoughLevel::OnEnter() {
 }
 
 void MissionPassPopupNotEnoughLevel::SetActiveLight(bool isActive) {
-    if (!_light) return;
-    Tweens::Kill(*_light);
-    _light->SetActive(isActive);
-    if (!isActive) return;
-    _light->SetLocalEuler(Vec3(0));
-    Tweens::Spin(*_light, {0, 0, -360}, lightTurnSeconds).Eased(Ease::Linear).Looped(Tween::Forever);
+    if (_light) SupportLib::TurnForever(*_light, isActive);
 }
 
 void MissionPassPopupNotEnoughLevel::OnButtonClicked() {

@@ -121,40 +121,20 @@ void MissionPassRewardView::ShowMarks(bool lock, bool claimed, bool button) {
     Toggle(buttonClaim, button);
 }
 
-void MissionPassRewardFreeView::SetState(RewardState state, bool hasAnimation) {
+void MissionPassRewardView::ShowState(RewardState state, bool hasAnimation, bool animatesLock) {
     if (!BeginState(state)) return;
-    switch (state) {
-        case RewardState::Locked: return ShowMarks(true, false, false);
-        case RewardState::Unlocked: return ShowMarks(false, false, false);
-        case RewardState::ReadyToClaim:
-            ShowMarks(false, false, !hasAnimation);
-            if (hasAnimation) ShowObject(buttonClaim, markDelay);
-            return;
-        case RewardState::AlreadyClaim:
-            ShowMarks(false, !hasAnimation, hasAnimation);
-            if (hasAnimation) {
-                ShowObject(claimedIcon, markDelay);
-                HideObject(buttonClaim, 0);
-            }
-            return;
-        case RewardState::None: return;
-    }
-}
-
-void MissionPassRewardVipView::SetState(RewardState state, bool hasAnimation) {
-    if (!BeginState(state)) return;
+    // Only the premium cell has a lock that goes away: the pass was bought.
+    const bool lockLeaves = animatesLock && hasAnimation;
     switch (state) {
         case RewardState::Locked: return ShowMarks(true, false, false);
         case RewardState::Unlocked:
-            ShowMarks(hasAnimation, false, false);
-            if (hasAnimation) HideObject(lockIcon, markDelay);
+            ShowMarks(lockLeaves, false, false);
+            if (lockLeaves) HideObject(lockIcon, markDelay);
             return;
         case RewardState::ReadyToClaim:
-            ShowMarks(hasAnimation, false, !hasAnimation);
-            if (hasAnimation) {
-                HideObject(lockIcon, markDelay);
-                ShowObject(buttonClaim, markDelay);
-            }
+            ShowMarks(lockLeaves, false, !hasAnimation);
+            if (lockLeaves) HideObject(lockIcon, markDelay);
+            if (hasAnimation) ShowObject(buttonClaim, markDelay);
             return;
         case RewardState::AlreadyClaim:
             ShowMarks(false, !hasAnimation, hasAnimation);

@@ -53,6 +53,8 @@ protected:
     void ClaimFrom(Data::RewardData Data::CheckPoint::*track);
     /// The shared part of SetState; false when nothing changes.
     bool BeginState(RewardState state);
+    /// SetState of both cells; `animatesLock` for the premium one.
+    void ShowState(RewardState state, bool hasAnimation, bool animatesLock);
     void ShowMarks(bool lock, bool claimed, bool button);
 
 private:
@@ -61,14 +63,14 @@ private:
 
 class MissionPassRewardFreeView final : public MissionPassRewardView {
 public:
-    void SetState(RewardState state, bool hasAnimation) override;
+    void SetState(RewardState state, bool hasAnimation) override { ShowState(state, hasAnimation, false); }
     Engine::Sprite GetChestIcon() const override;
     void OnClaim() override { ClaimFrom(&Data::CheckPoint::rewardDataFree); }
 };
 
 class MissionPassRewardVipView final : public MissionPassRewardView {
 public:
-    void SetState(RewardState state, bool hasAnimation) override;
+    void SetState(RewardState state, bool hasAnimation) override { ShowState(state, hasAnimation, true); }
     Engine::Sprite GetChestIcon() const override;
     void OnClaim() override { ClaimFrom(&Data::CheckPoint::rewardDataVip); }
 };
