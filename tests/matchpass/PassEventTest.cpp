@@ -1,9 +1,11 @@
-#include "engine/core/WallClock.h"
+#include "common/JsonRead.h"
 #include "engine/storage/Settings.h"
 #include "events/GameEventManager.h"
+#include "matchpass/bridges/MissionPassDelegates.h"
 #include "matchpass/bridges/MissionPassGameEventDelegates.h"
 #include "matchpass/definition/MissionPassConfig.h"
 #include "matchpass/event/MissionPassGameEvent.h"
+#include "matchpass/layout/PassLayouts.h"
 #include "matchpass/panels/MissionPassPanelShop.h"
 #include "matchpass/panels/MissionPassPopup.h"
 #include "matchpass/progress/MissionPassCheckPointManager.h"
@@ -145,4 +147,36 @@ TEST(PassTimeLeft, ReadsInDaysFromTwoDaysOnAndOnAClockBelow) {
         {TimeSpan::FromSeconds(-5), "Finished"},
     };
     for (const auto& [left, text] : cases) EXPECT_EQ(MissionPassPopup::TimeLeftText(left), text) << text;
+}
+
+TEST_F(PassEventTest, TheShopSumsThePremiumRewardsInTheOrderOfTheTableOfTypes) {
+    RegisterPassTemplates("MissionPass");
+    Engine::Object& popup = Engine::Scene::Create("Popup");
+    popup.Add<MissionPassDelegates>();
+    auto& shop = popup.Add<MissionPassPanelShop>();
+    shop.rectTransformRewardParent = popup.AddChild("Rewards");
+    const auto shown = [&shop] {
+        std::vector<std::string> items;
+        for (const auto& item : shop.rewardItems) items.push_back(item->textQuantity->text);
+        return items;
+    };
+
+    Stages({"L,1", "L,1", "L,1"});
+    const std::string premium = R"({"checkpoints":[{"checkpoint":{"missions":["L,0"],"vip":["C,100"]}},
+        {"checkpoint":{"missions":["L,1"],"vip":["E,1"]}},{"checkpoint":{"missions":["L,1"],"vip":["C,50"]}}]})";
+    Holder::CheckPointManager =
+        std::make_shared<MissionPassCheckPointManager>(*JsonRead::Parse(premium), MissionPassConfigData());
+    shop.CreateListReward();
+    EXPECT_THAT(shown(), testing::ElementsAre("x1", "x150")) << "extra time comes before coins in the table";
+    EXPECT_FLOAT_EQ(shop.rectTransformRewardParent->localScale.x, 1);
+
+    std::string seven = R"({"checkpoints":[{"checkpoint":{"missions":["L,0"],"vip":[)";
+    for (const char* reward :
+         {R"("C,1")", R"(,"H,1")", R"(,"F,1")", R"(,"M,1")", R"(,"E,1")", R"(,"Chest1,1")", R"(,"Chest2,1")"})
+        seven += reward;
+    Holder::CheckPointManager =
+        std::make_shared<MissionPassCheckPointManager>(*JsonRead::Parse(seven + "]}}]}"), MissionPassConfigData());
+    shop.CreateListReward();
+    EXPECT_EQ(shown().size(), 7u);
+    EXPECT_FLOAT_EQ(shop.rectTransformRewardParent->localScale.x, 5.0f / 7);
 }

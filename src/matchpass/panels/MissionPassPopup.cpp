@@ -391,6 +391,10 @@ void MissionPassPopup::SetActiveParticle(bool isActive) {
     if (particle) particle->SetActive(isActive);
 }
 
+void MissionPassPopup::InitCheckPointProgress() {
+    MissionPassPopupMainManager::InitDataProgressView();
+}
+
 int MissionPassPopup::GetCheckPointCount() const {
     return missionPassCheckPointWidgets.empty() ? -1 : int(missionPassCheckPointWidgets.size());
 }

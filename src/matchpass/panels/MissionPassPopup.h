@@ -49,6 +49,7 @@ public:
     void PlayAnimation();
     void StopAnimation();
     void SetActiveParticle(bool isActive);
+    void InitCheckPointProgress();
     int GetCheckPointCount() const;
     std::string GetKeyAutoShow() const;
     /// Zero when the season has no end.

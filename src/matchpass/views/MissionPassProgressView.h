@@ -33,4 +33,18 @@ private:
 
 using MissionPassBonusBankProgressView = MissionPassProgressView;
 
+/// Runs its effect while it is enabled.
+class UIParticleManager : public Engine::Component {
+public:
+    Engine::Handle<Engine::Object> _particle;
+
+private:
+    void OnEnable() override {
+        if (_particle) _particle->SetActive(true);
+    }
+    void OnDisable() override {
+        if (_particle) _particle->SetActive(false);
+    }
+};
+
 }  // namespace MetaLayer::MissionPass
