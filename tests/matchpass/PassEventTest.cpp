@@ -180,3 +180,16 @@ TEST_F(PassEventTest, TheShopSumsThePremiumRewardsInTheOrderOfTheTableOfTypes) {
     EXPECT_EQ(shown().size(), 7u);
     EXPECT_FLOAT_EQ(shop.rectTransformRewardParent->localScale.x, 5.0f / 7);
 }
+
+TEST_F(PassEventTest, ACloudRecordPulledBeforeThePassIsSetUpIsKeptForIt) {
+    EXPECT_EQ(event->GetData(), std::nullopt) << "nothing to push over the cloud's copy";
+    const std::string pulled = R"({"rawData":"","currentSeason":3,"isActivePass":true,"eventKey":"monthly"})";
+    event->SetData(pulled);
+    EXPECT_EQ(Engine::Settings::GetString(progressKey), pulled);
+
+    event->SetData("");
+    EXPECT_EQ(Engine::Settings::GetString(progressKey), pulled) << "an empty text changes nothing";
+    Stages({"L,2"});
+    EXPECT_TRUE(Holder::UserProgress->isActivePass);
+    EXPECT_EQ(event->GetData(), Engine::Settings::GetString(progressKey));
+}

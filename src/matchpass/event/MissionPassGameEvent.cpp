@@ -62,8 +62,10 @@ void MissionPassGameEvent::FetchConfig() {
 }
 
 std::optional<std::string> MissionPassGameEvent::GetData() {
+    // Without a record nothing is pushed, so that a device that has not set the pass up yet leaves the cloud's copy be.
     const auto record = Holder::UserProgress;
-    return record ? record->GetData() : std::string();
+    if (!record || !record->HasData()) return std::nullopt;
+    return record->GetData();
 }
 
 void MissionPassGameEvent::EnterHome(int inHomeCount) {
@@ -426,8 +428,12 @@ void MissionPassGameEvent::CheckMissionPassData(const std::string& missionPassDa
 void MissionPassGameEvent::WriteDataToDevice(const std::string& missionPassData) {
     Log::Info("Set data");
     const auto record = Holder::UserProgress;
-    // Before the pass has been set up there is no record to restore into; the text waits for the next set-up.
-    if (!record) return;
+    if (!record) {
+        // Before the pass is set up, the text is stored for the set-up to take, so that a pulled season is not lost.
+        if (const auto* asset = GetMissionPassConfigData())
+            Settings::SetString(asset->PlayerPrefsKeyUserProgress, missionPassData);
+        return;
+    }
     const std::string rawData = record->rawData;
     if (record->levelNeedPassToClaimBonusBank != 0) {
         record->SetData(missionPassData);

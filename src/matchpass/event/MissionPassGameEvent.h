@@ -17,6 +17,7 @@ public:
     const PMQGameEvent::GameEventInfo& GameEventType() const override;
     void FetchConfig() override;
     void SetData(const std::string& data) override { CheckMissionPassData(data); }
+    /// None while no record is stored.
     std::optional<std::string> GetData() override;
     void EnterHome(int inHomeCount) override;
     bool IsEnableInHomeUI() override;
