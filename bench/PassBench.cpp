@@ -75,6 +75,7 @@ void PassListScroll(benchmark::State& state) {
     if (const char* file = std::getenv("PASS_BENCH_SHOT")) SavePng(last, file);
     state.counters["pixels"] = double(last.width) * last.height;
     state.counters["rows"] = pass.rows;
+    state.counters["software_gl"] = Gl::IsSoftware();
     state.counters["frame_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["slowest_ms"] = milliseconds.back();
 }
