@@ -229,7 +229,6 @@ Handle<Button> LayOutPassButton(Widget slot) {
     face.Picture("Kit/Disc", 162).Tinted(Gold.main).At(0, 18);
     face.Picture("Effects/Glow", 180).Tinted(White.WithAlpha(0.8f)).At(0, 24);
     face.Picture("Icons/Ticket", 140).At(0, 28);
-    face.Card(204, 62, Gold).At(0, -72);
     return button.As<Button>();
 }
 

@@ -135,7 +135,9 @@ void LayOutButtonReplaceable(Object& root, const PassLook& look) {
     decoration.particleEffect = face.Group("Sparkles");
     Widget(decoration.particleEffect).Picture("Effects/Sparkle", 60).At(-70, 80);
     Widget(decoration.particleEffect).Picture("Effects/Sparkle", 44).At(78, 56);
-    decoration.textTimeLeft = face.Label("", 34).Outlined(look.hue.dark).FixedDigits().At(0, -72);
+    // The plate under the button wears the season's colour.
+    const Widget plate = face.Card(204, 62, look.hue).At(0, -72);
+    decoration.textTimeLeft = plate.Label("", 34).Outlined(look.hue.dark).FixedDigits().Stretched({12, 2, 12, 4});
     decoration.rtRedDotButtonMissionPass = face.Badge("!", Red, 64).Pinned(Align::TopRight, -22, -14);
 }
 
