@@ -14,6 +14,21 @@ const std::map<std::string, std::string> threeStages{
       {"checkpoint": {"missions": ["L,1"], "free": ["E,6"], "vip": ["M,7"]}}]})"},
 };
 
+/// Taps through what stands between a won level, or a launch, and the home screen.
+void GoHome(Journey& game) {
+    game.WaitUntil("the home screen", [&](const View& view) {
+        for (const char* button : {"Clear/Home", "StarMultiple/Claim", "NewPack/OK", "Sandbox/Close",
+                                   "StateSpecialOffer/Close", "StatePiggyBank/Close", "StateEventOffer/Close"}) {
+            if (view.CanTap(button)) {
+                game.Tap(button);
+                return false;
+            }
+        }
+        // The pass may open by itself on the way home.
+        return view.screen == "Home" && (view.CanTap("Home/Play") || view.CanTap("MissionPass/Close"));
+    });
+}
+
 class MatchPass : public testing::Test {
 protected:
     explicit MatchPass(std::string now = "2026-11-10T12:00:00Z") : game({.now = std::move(now)}) {
@@ -25,19 +40,7 @@ protected:
         game.Set("usedFreeze", 1);
     }
 
-    void Home() {
-        game.WaitUntil("the home screen", [&](const View& view) {
-            for (const char* button : {"Clear/Home", "StarMultiple/Claim", "NewPack/OK", "Sandbox/Close",
-                                       "StateSpecialOffer/Close", "StatePiggyBank/Close", "StateEventOffer/Close"}) {
-                if (view.CanTap(button)) {
-                    game.Tap(button);
-                    return false;
-                }
-            }
-            // The pass may open by itself on the way home.
-            return view.screen == "Home" && (view.CanTap("Home/Play") || view.CanTap("MissionPass/Close"));
-        });
-    }
+    void Home() { GoHome(game); }
 
     /// A level of one pair, won and left for the home screen.
     void WinALevel() {
@@ -163,3 +166,22 @@ TEST_F(SeasonEnd, WhatTheOldSeasonOwesIsPaidOnceAfterARelaunchAndANewSeasonBegin
 }
 
 }  // namespace
+
+TEST(ShippedPass, OpensFromLevelTenAndTellsAPlayerBelowItHowFarThereIsToGo) {
+    Journey game({.now = "2026-11-10T12:00:00Z"});
+    game.Set("level", 5);
+    game.Launch();
+    GoHome(game);
+    game.TapWhenReady("Home/MissionPass");
+    game.WaitForText("Reach level 10 to open");
+    game.TapWhenReady("PassLocked/OK");
+    game.WaitUntil("the panel to close", [](const View& view) { return !view.HasButton("PassLocked/OK"); });
+
+    game.Set("level", 9);
+    game.Relaunch();
+    GoHome(game);
+    game.TapWhenReady("Home/MissionPass");
+    const View pass = game.WaitForButton("MissionPass/ClaimFree0");
+    EXPECT_TRUE(pass.HasText("Meadow Pass"));
+    EXPECT_TRUE(pass.HasText("20 DAYS"));
+}
