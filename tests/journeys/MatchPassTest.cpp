@@ -110,7 +110,11 @@ TEST_F(MatchPass, ASeasonIsWonClaimedBoughtFinishedAndItsBankFilledWithEveryRewa
     Claim("Pass2");
     EXPECT_EQ(Count("timeBooster"), 2 + 4 + 6);
     EXPECT_EQ(Count("magnet"), 1 + 3 + 5 + 7);
-    EXPECT_EQ(game.Heard().Events("Finish_Mission_Pass").size(), 1u);
+    const Overheard heard = game.Heard();
+    EXPECT_EQ(heard.Events("Finish_Mission_Pass").size(), 1u);
+    std::vector<Json> completed;
+    for (const Json& parameters : heard.Events("Claim_Mission_Pass")) completed.push_back(parameters["index"]);
+    EXPECT_THAT(completed, testing::ElementsAre("0", "1", "2")) << "each stage is reported once";
     ClosePass();
 
     // With every stage complete and the pass active, each win goes into the bank, which holds 15.
