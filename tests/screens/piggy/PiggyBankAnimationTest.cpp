@@ -44,4 +44,29 @@ TEST_F(PiggyBankAnimation, ForATesterEReplaysTheFillingAndRTheSpill) {
     EXPECT_EQ(PiggyBankController::GetPiggybankProgress(), 100) << "a replay adds no coins";
 }
 
+TEST_F(PiggyBankAnimation, ABankNearlyFullCountsUpToItsCapAndAFullOneSpills) {
+    RegisterTemplates();
+    Scene::Build(BuildMainScene);
+    Step();
+    Settings::SetInt(PiggyBankController::PROGRESS, 580);
+    const auto shows = [this](const std::string& text) { return std::ranges::count(Texts(), text) == 1; };
+
+    StateManager::I().LoadPopup("StatePiggyBankAnimation");
+    EXPECT_EQ(PiggyBankController::GetPiggybankProgress(), 600);
+    EXPECT_TRUE(shows("550"));
+    Wait(0.7);
+    EXPECT_TRUE(shows("555"));
+    Wait(2);
+    EXPECT_TRUE(shows("600"));
+    WaitUntil([] { return StateManager::I().ShowingPopups().size() == 1; });
+    StateManager::I().ExitPopUp();
+    Wait(1);
+
+    StateManager::I().LoadPopup("StatePiggyBankAnimation");
+    EXPECT_TRUE(shows("FULL"));
+    Wait(3);
+    EXPECT_TRUE(shows("FULL"));
+    EXPECT_EQ(PiggyBankController::GetPiggybankProgress(), 600);
+}
+
 }  // namespace
