@@ -4,6 +4,8 @@
 #include "level/data/GameData.h"
 #include "level/packs/NewPackController.h"
 #include "level/states/StateManager.h"
+#include "matchpass/progress/MissionPassGameEventDataManager.h"
+#include "matchpass/progress/MissionPassUserProgress.h"
 #include "screens/settings/StateSetting.h"
 #include "social/GameScene.h"
 #include "social/core/Logger.h"
@@ -102,6 +104,18 @@ TEST_F(CloudSave, AWipeLeavesNothingOfTheOtherAccountOnTheDevice) {
     EXPECT_EQ(GameData::GetLevelChestRewardNext(), 1);
     EXPECT_FALSE(GameData::HasSaveGame());
     EXPECT_EQ(NewPackController::GetTotalPackUnlocked(), 0);
+}
+
+TEST_F(CloudSave, AWipeTakesTheSeasonPassRecordWithIt) {
+    using Holder = MetaLayer::MissionPass::MissionPassGameEventDataManager;
+    constexpr char passKey[] = "qv5t_match_pass_current_check_points_data";
+    Settings::SetString(passKey, R"({"currentCheckPoint":3,"isActivePass":true})");
+    Holder::UserProgress = std::make_shared<MetaLayer::MissionPass::Data::MissionPassUserProgress>();
+
+    SocialAccountData::DeleteDeviceData();
+
+    EXPECT_FALSE(Settings::Has(passKey));
+    EXPECT_EQ(Holder::UserProgress, nullptr) << "the held record would be stored again at the next win";
 }
 
 TEST_F(CloudSave, OnlyTheLevelDecidesASyncAndAGuestNeverPushes) {

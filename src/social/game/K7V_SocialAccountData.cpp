@@ -6,6 +6,7 @@
 #include "level/packs/NewPackController.h"
 #include "level/packs/ObjectLoader.h"
 #include "level/states/StateManager.h"
+#include "matchpass/event/MissionPassGameEvent.h"
 #include "screens/home/StateHome.h"
 #include "social/save/SocialAccountData.h"
 #include "social/save/SocialServicesConstant.h"
@@ -25,6 +26,14 @@ void PullLevel(int level) {
     // The saved board is that of the level which the device was on.
     if (level != GameData::GetCurrentLevel()) GameData::ClearSaveGame();
     GameData::ForceUpdateLevel(level);
+}
+
+/// The pass takes an empty save text as "nothing to say" (a cloud copy without one must not erase it), so a wipe
+/// drops the pass's record, held and stored, itself.
+void DropSeasonPassRecord(const GameEventManager& events) {
+    for (const auto& event : events.GetGameEvents({&PMQGameEvent::GameEventConstant::MISSION_PASS})) {
+        if (auto* pass = dynamic_cast<MetaLayer::MissionPass::MissionPassGameEvent*>(event.Get())) pass->RefreshData();
+    }
 }
 
 void PullPackCount(int count) {
@@ -112,7 +121,10 @@ void K7V_SocialAccountData::DeleteDeviceData() {
     GameData::ResetLevelChestProgress();
     NewPackController::DeleteDeviceData();
     ObjectLoader::I().UpdateTemplatesAndTempTemplates();
-    GameEventManager::I()->DeteteAllGameEventData();
+    if (GameEventManager* events = GameEventManager::I().Get()) {
+        events->DeteteAllGameEventData();
+        DropSeasonPassRecord(*events);
+    }
     RefreshHome();
 }
 
