@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "engine/system/Files.h"
 #include "support/Journey.h"
 
@@ -65,6 +67,64 @@ TEST(StartUp, ASecondGameOnTheSameFolderIsRefused) {
     EXPECT_EQ(second.Finish(), 1);
     EXPECT_THAT(second.Log(), HasSubstr(first.DataFolder()));
     EXPECT_EQ(first.Get("test.kept"), 1);
+}
+
+TEST(StartUp, AFolderThatCannotBeWrittenIsRefusedByName) {
+    const TempFolder scratch;
+    Engine::Files::WriteAtomically(scratch.Path() / "file", "");
+    const std::string data = scratch.Path() / "file/data";
+    ChildProcess game("oaken-drive", {"--data", data});
+    EXPECT_EQ(game.Finish(), 1);
+    EXPECT_THAT(game.Log(), HasSubstr("Cannot make the folder " + data));
+}
+
+/// The driver with one folder of the machine replaced by an empty one, which is how a font or an asset goes missing.
+/// Null where the system lets no user make a mount namespace of their own.
+std::optional<std::string> LaunchWithout(const std::filesystem::path& hidden, const std::filesystem::path& data) {
+    const std::vector<std::string> ownNamespace = {"--user", "--map-root-user", "--mount"};
+    std::vector<std::string> arguments = ownNamespace;
+    arguments.emplace_back("true");
+    if (ChildProcess("/usr/bin/unshare", arguments).Finish() != 0) return std::nullopt;
+
+    const TempFolder empty;
+    const std::string drive = Engine::Files::ProgramFolder() / "oaken-drive";
+    arguments = ownNamespace;
+    const std::string script = R"(mount --bind "$0" "$1" && exec "$2" --data "$3")";
+    for (std::string word :
+         {std::string("sh"), std::string("-c"), script, empty.Path().string(), hidden.string(), drive, data.string()}) {
+        arguments.push_back(std::move(word));
+    }
+    ChildProcess game("/usr/bin/unshare", arguments);
+    std::string said;
+    for (const char* command : {R"(["launch"])", R"(["wait",8])"}) {
+        game.WriteLine(command);
+        said += game.ReadLine().value_or("") + "\n";
+    }
+    said += "exit " + std::to_string(game.Finish()) + "\n";
+    std::istringstream log(game.Log());
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("] [info] ") == std::string::npos) said += line + "\n";
+    }
+    return said;
+}
+
+TEST(StartUp, AMissingFontOrAssetIsNamedAndCostsNoProgress) {
+    const std::filesystem::path assets = Engine::Files::ProgramFolder().parent_path() / "share/oaken-drift";
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {"/usr/share/fonts/truetype/quicksand", "Quicksand-Bold.ttf is missing"},
+        {"/usr/share/fonts/truetype/noto", "NotoColorEmoji.ttf is missing"},
+        {"/usr/share/fonts/truetype/dejavu", "DejaVuSans.ttf is missing"},
+        {std::filesystem::canonical(assets / "Packs"), R"(\"Packs/packs.json\" is missing)"},
+    };
+    Journey game;
+    game.Set("test.kept", 1);
+    game.Quit();
+    for (const auto& [hidden, named] : cases) {
+        const auto said = LaunchWithout(hidden, game.DataFolder());
+        if (!said) GTEST_SKIP() << "No mount namespace can be made here";
+        EXPECT_THAT(*said, HasSubstr(named)) << hidden;
+    }
+    EXPECT_EQ(game.Get("test.kept"), 1);
 }
 
 TEST(StartUp, WithoutADisplayTheGameSaysSoInOneLine) {
