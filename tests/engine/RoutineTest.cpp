@@ -25,6 +25,8 @@ struct RoutineTest : EngineTest {
         Mark("tween");
         co_await Until([] { return Time::Frame() >= 30; });
         Mark("until");
+        co_await Finished(task);
+        Mark("task");
     }
 
     Routine Real() {
@@ -50,6 +52,10 @@ struct RoutineTest : EngineTest {
         Mark("beyond");
     }
 
+    /// Stands in for a cloud task, which another thread completes.
+    struct Task {
+        bool IsCompleted() const { return Time::Frame() >= 40; }
+    } task;
     Component& owner = object.Add<Component>();
 };
 
@@ -59,7 +65,7 @@ TEST_F(RoutineTest, EachWaitEndsInItsFrame) {
     const RoutineHandle routine = owner.StartRoutine(Outer());
     app.Run(1);
     EXPECT_THAT(diary, ElementsAre("at once 0", "frame 1", "end 1", "a name too long for the small string buffer 13",
-                                   "tween 20", "until 30"));
+                                   "tween 20", "until 30", "task 40"));
     EXPECT_FALSE(routine.IsRunning());
 }
 

@@ -44,6 +44,21 @@ TEST_F(SceneTest, AllWakeInTheDeclaredOrderBeforeAnyStarts) {
     EXPECT_THAT(TakeDiary(), ElementsAre("c wakes"));
 }
 
+TEST_F(SceneTest, ACopyOfATemplateLoadedByPathWakesAtOnceAndStartsBeforeItsFirstUpdate) {
+    Templates::Register("Packs/Pack07/Witness", [&](Object& root) { root.Add<Witness>(diary, "copy"); });
+    object.Add<Witness>(diary, "old");
+    app.Step();
+    TakeDiary();
+
+    const Template loaded = Templates::Load("Packs/Pack07/Witness");
+    EXPECT_EQ(loaded.Name(), "Witness");
+    EXPECT_FALSE(Templates::Load("Packs/Pack07/Nothing"));
+    loaded.Instantiate(object);
+    EXPECT_THAT(TakeDiary(), ElementsAre("copy wakes"));
+    app.Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("copy starts", "old updates", "copy updates"));
+}
+
 TEST_F(SceneTest, AHandleEmptiesAtTheEndOfTheFrameAndStaysEmptyWhenItsSlotIsReused) {
     const Handle<Witness> witness = object.AddChild("Child").Add<Witness>(diary, "a");
     object.Destroy();

@@ -27,6 +27,14 @@ TEST(TextForms, IntegersAreReadWholeOrNotAtAll) {
     }
 }
 
+TEST(TextForms, TruthIsWrittenCapitalisedAndReadInAnyCase) {
+    EXPECT_EQ(BoolText(true), "True");
+    EXPECT_EQ(BoolText(false), "False");
+    const std::pair<const char*, std::optional<bool>> cases[] = {{"True", true}, {"false", false}, {" TRUE ", true},
+                                                                 {"1", {}},      {"yes", {}},      {"", {}}};
+    for (const auto& [text, truth] : cases) EXPECT_EQ(ParseBool(text), truth) << text;
+}
+
 TEST(TextForms, FloatsAreShortAndReadBackTheSame) {
     const std::pair<float, const char*> cases[] = {{3, "3"}, {0.1f, "0.1"}, {-27.5f, "-27.5"}, {1e20f, "1e+20"}};
     for (const auto& [number, text] : cases) {

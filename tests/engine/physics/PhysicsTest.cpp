@@ -55,6 +55,23 @@ TEST(Physics, TheSameSeedPoursTheSamePile) {
     EXPECT_EQ(pour(), pour());
 }
 
+TEST(Physics, StepsAreFixedWhateverTheFrameRate) {
+    const auto drop = [](int framesPerSecond) {
+        PileScene scene;
+        Object& crate = Scene::Create("Crate");
+        crate.localPosition = {0.3f, 6, 0.2f};
+        crate.SetEuler({10, 20, 30});
+        crate.Add<BoxCollider>().size = Vec3(1);
+        crate.Add<RigidBody>().velocity = {1, 0, -2};
+        for (int frame = 0; frame < 2 * framesPerSecond; ++frame) scene.app.Step(1.0 / framesPerSecond);
+        return crate.LocalToWorld();
+    };
+    const Mat4 landed = drop(60);
+    EXPECT_LT(landed[3].y, 1);
+    EXPECT_EQ(drop(30), landed);
+    EXPECT_EQ(drop(20), landed);
+}
+
 TEST_F(PhysicsTest, ASleeperFallsHoweverItsSupportIsTakenAway) {
     const std::map<std::string, std::function<void(Object&)>> removals{
         {"hidden", [](Object& below) { below.SetActive(false); }},
