@@ -28,6 +28,10 @@ TEST(TimeFromEventHelper, TheDailyGateOpensAtUtcMidnightAndTellsOfSkippedDays) {
         {{2021, 12, 31, 22}, {2022, 1, 1, 8}, true, 0},
         {{2021, 12, 31, 22}, {2022, 1, 2}, true, 1},
         {{2020, 12, 30}, {2020, 12, 31}, true, 0},
+        {{2021, 6, 30}, {2022, 1, 1}, true, 1},
+        // The first of January counts as the next day only in the next year.
+        {{2020, 12, 31}, {2022, 1, 1}, true, 1},
+        {{2021, 12, 1, 18}, {2021, 12, 1, 9}, false, 0},
         {{2022, 1, 1}, {2021, 6, 30}, false, 0},
     };
     for (const auto& [then, now, opens, skips] : cases) {
@@ -44,6 +48,9 @@ TEST(TimeFromEventHelper, WaitsCountToTheSecond) {
     Happened({2021, 12, 1, 20}, {2021, 12, 1, 21, 30, 15});
     EXPECT_EQ(TimeFromEventHelper::TimeFromEvent("event").ClockText(), "01:30:15");
     EXPECT_EQ(TimeFromEventHelper::TimeToNewDay("event").ClockText(), "02:29:44");
+
+    Happened({2021, 12, 1, 23}, {2021, 12, 2, 0, 30});
+    EXPECT_FALSE(TimeFromEventHelper::MeetConditionToExecuteNextEvent("event", 6));
 
     Happened({2021, 12, 1}, {2021, 12, 2, 23, 59, 59});
     EXPECT_FALSE(TimeFromEventHelper::MeetConditionToExecuteNextEvent("event", 48));
