@@ -28,7 +28,9 @@ void JumpTo(Object& rect, Vec2 min, Vec2 max) {
     rect.rect.anchorMax = max;
 }
 
-void SlideTo(Object& rect, Vec2 min, Vec2 max, const Slide& slide) {
+enum class CalledBy { AnchorMin, AnchorMax };
+
+void SlideTo(Object& rect, Vec2 min, Vec2 max, const Slide& slide, CalledBy caller = CalledBy::AnchorMax) {
     const auto move = [&](Vec2& anchor, Vec2 to) {
         return Tweens::Field(rect, anchor, to, slide.duration)
             .Eased(slide.ease)
@@ -36,8 +38,9 @@ void SlideTo(Object& rect, Vec2 min, Vec2 max, const Slide& slide) {
             .Delayed(slide.delay)
             .RealTime();
     };
-    move(rect.rect.anchorMin, min);
-    move(rect.rect.anchorMax, max).OnComplete(slide.callback);
+    Tween minTween = move(rect.rect.anchorMin, min);
+    Tween maxTween = move(rect.rect.anchorMax, max);
+    (caller == CalledBy::AnchorMin ? minTween : maxTween).OnComplete(slide.callback);
 }
 
 Action Deactivate(Object& object) {
@@ -60,7 +63,7 @@ void Show(Object& rect, eDirection direction, Vec2 posMin, Vec2 posMax, Slide sl
 
 void Hide(Object& rect, eDirection direction, Vec2 posMin, Vec2 posMax, Slide slide) {
     JumpTo(rect, posMin, posMax);
-    SlideTo(rect, posMin + Shift(direction), posMax + Shift(direction), slide);
+    SlideTo(rect, posMin + Shift(direction), posMax + Shift(direction), slide, CalledBy::AnchorMin);
 }
 
 void HideNoAnim(Object& rect, eDirection direction, Vec2 posMin, Vec2 posMax) {
