@@ -57,7 +57,8 @@ void QuadBatcher::Load(std::span<const Quad> quads) {
     buffer.Fill(std::as_bytes(std::span(vertices)), indices, GL_STREAM_DRAW);
 }
 
-void QuadBatcher::Draw(std::size_t first, std::size_t end, bool opaqueBase) const {
+std::size_t QuadBatcher::Draw(std::size_t first, std::size_t end, bool opaqueBase) const {
+    std::size_t calls = 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -70,9 +71,11 @@ void QuadBatcher::Draw(std::size_t first, std::size_t end, bool opaqueBase) cons
         (textures[first] != 0 ? textured : plain).Use();
         glBindTexture(GL_TEXTURE_2D, textures[first]);
         buffer.Draw(first * quadIndices.size(), (next - first) * quadIndices.size());
+        ++calls;
         first = next;
     }
     glDisable(GL_BLEND);
+    return calls;
 }
 
 }  // namespace Engine

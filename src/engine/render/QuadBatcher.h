@@ -12,8 +12,9 @@ public:
 
     /// Makes these the quads to draw, and rasterises the sprites that they lack.
     void Load(std::span<const Quad> quads);
-    /// Draws those from `first` up to `end`. With `opaqueBase`, quad 0 replaces what is below it.
-    void Draw(std::size_t first, std::size_t end, bool opaqueBase) const;
+    /// Draws those from `first` up to `end`. With `opaqueBase`, quad 0 replaces what is below it. Returns the number
+    /// of draw calls that took.
+    std::size_t Draw(std::size_t first, std::size_t end, bool opaqueBase) const;
 
 private:
     struct Vertex {

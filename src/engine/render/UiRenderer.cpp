@@ -97,13 +97,14 @@ void UiRenderer::Draw() {
         inBackdrop = 0;
     }
     batcher.Load(quads);
+    drawCalls = 0;
     if (const std::size_t length = BackdropLength(); length > inBackdrop) {
         if (!backdrop) backdrop.emplace(target.Size());
         backdrop->Bind();
-        batcher.Draw(std::exchange(inBackdrop, length), length, coversScreen);
+        drawCalls += batcher.Draw(std::exchange(inBackdrop, length), length, coversScreen);
     }
     if (inBackdrop > 0) target.Cover(*backdrop);
-    batcher.Draw(inBackdrop, quads.size(), coversScreen);
+    drawCalls += batcher.Draw(inBackdrop, quads.size(), coversScreen);
 }
 
 }  // namespace Engine

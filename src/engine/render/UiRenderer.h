@@ -18,6 +18,8 @@ public:
     bool CoversScreen() const { return coversScreen; }
     /// Draws the list over the viewport of the bound framebuffer, which must not be multisampled.
     void Draw();
+    /// How many draw calls the last Draw took, the backdrop's included. Quads that share a texture share a call.
+    std::size_t DrawCalls() const { return drawCalls; }
 
 private:
     struct Device;
@@ -33,6 +35,7 @@ private:
     std::array<std::size_t, 3> unchanged{};
     /// How many of them are in the backdrop now.
     std::size_t inBackdrop = 0;
+    std::size_t drawCalls = 0;
     std::unique_ptr<Device> device;
 };
 

@@ -115,6 +115,19 @@ TEST_F(Drawing, NoticesOnlyChangesThatCanBeSeen) {
     EXPECT_TRUE(renderer.Collect());
 }
 
+TEST_F(Drawing, ARowOfCardsWithTheirLabelsTakesAFewDrawCalls) {
+    for (int card = 0; card < 20; ++card) {
+        Image& face = Add<Image>({100, 140});
+        face.sprite = card % 2 ? Square() : Square(R"(rx="20")");
+        face.Owner().localPosition = {card * 50 - 500, 0, 0};
+        Text& label = face.Owner().AddChild("Label").Add<Text>();
+        label.text = std::to_string(card);
+        label.style = {.size = 40, .outline = Black, .shadow = Black};
+    }
+    Shot();
+    EXPECT_LE(renderer.DrawCalls(), 3);
+}
+
 TEST_F(Drawing, AStillBackdropFollowsItsChanges) {
     Image& backdrop = Add<Image>(Screen::CanvasBox().Size());
     Add<Image>(Screen::CanvasBox().Size()).color = Black.WithAlpha(0.4f);
