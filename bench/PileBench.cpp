@@ -46,6 +46,8 @@ struct DrawnPile {
 
 void PileFalling(benchmark::State& state) {
     DrawnPile pile;
+    // The figures mean little without knowing whether a GPU or software GL drew them.
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     MeasureFrames(state, [&] { pile.Frame(); });
 }
 
