@@ -8,6 +8,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/BackfillManager.h"
 #include "services/ads/BannerCalculator.h"
+#include "services/ads/MediationAdapter.h"
 #include "services/ads/OfferwallManager.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/startup/RemoteConfigMgr.h"
@@ -213,6 +214,50 @@ TEST_F(Ads, AnUnansweredBannerIsGivenUpOnTheFifthPassAndAskedForOnTheNext) {
     Step(2);
     EXPECT_THAT(Sent("ADS_BANNER_SHOW"), SizeIs(1));
     EXPECT_THAT(Sent("ADS_BANNER_CLICK"), SizeIs(1));
+}
+
+// A banner that never answers keeps every pass in the log, so the passes can be counted.
+TEST_F(Ads, BannerPassesComeEveryEightSecondsOfGameTimeFromOneLoopAndSlowDownOffline) {
+    Outcomes::Set("banner", "silent");
+    Launch();
+    auto& adapter = *Scene::Find<MediationAdapter>();
+    const auto passesAfter = [&](double seconds) {
+        Wait(seconds);
+        return CountLogged("RequestBannerAds");
+    };
+    EXPECT_EQ(passesAfter(9.5), 0);
+    EXPECT_EQ(passesAfter(0.5), 1);
+    adapter.StartAdsThread({true, true, true});
+    EXPECT_EQ(passesAfter(10.5), 2) << "the same flags start no second loop";
+
+    Time::SetScale(0);
+    EXPECT_EQ(passesAfter(20), 2);
+    Time::SetScale(1);
+    EXPECT_EQ(passesAfter(5), 2) << "the pause under a full-screen ad does not count";
+    EXPECT_EQ(passesAfter(0.6), 3);
+
+    adapter.StartAdsThread({false, true, true});
+    adapter.StartAdsThread({true, true, true});
+    EXPECT_EQ(passesAfter(9.5), 3) << "a loop switched off and on again begins with its first delay";
+    EXPECT_EQ(passesAfter(1), 4);
+
+    Device::SetReachability(Device::Network::None);
+    EXPECT_EQ(passesAfter(8), 5);
+    EXPECT_EQ(passesAfter(31), 5);
+    EXPECT_EQ(passesAfter(1.5), 6);
+}
+
+TEST_F(Ads, OnlyTheTopPositionsLoadTheBannerAtTheTop) {
+    using enum BannerPosition;
+    using Edge = Platform::MediationNetwork::Edge;
+    for (const auto& [position, edge] : {std::pair{Top, Edge::Top},
+                                         {TopLeft, Edge::Top},
+                                         {TopRight, Edge::Top},
+                                         {Bottom, Edge::Bottom},
+                                         {BottomLeft, Edge::Bottom},
+                                         {BottomRight, Edge::Bottom},
+                                         {Center, Edge::Bottom}})
+        EXPECT_EQ(MediationAdapter::AdapterBannerPosition(position), edge) << int(position);
 }
 
 TEST_F(Ads, ABannerThatLoadsAfterThePurchaseStaysHiddenAndOnlyVideosRemain) {
