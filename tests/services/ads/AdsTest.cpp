@@ -356,6 +356,31 @@ TEST_F(Ads, TheBackfillIsOffUntilSwitchedOnAndThenItsAdGoesFirst) {
     EXPECT_THAT(Sent("df_inter_send_bid"), SizeIs(1)) << "the next load brings the next bid";
 }
 
+TEST_F(Ads, EachMediationInterstitialBidsItsValueOnTheBackfillAndEachFailedLoadBidsZero) {
+    Launch();
+    RemoteConfigMgr::dynamicFloorEnable = true;
+    Backfill().CheckCanUseBackFill();
+    Step(2);
+    ASSERT_TRUE(Backfill().CheckCanUseBackFill());
+    // The second network finds nothing, so that it takes every bid.
+    Outcomes::Set("backfill", "fail");
+    Sent("df_inter_send_bid");
+
+    using Kind = Platform::MediationReport::Kind;
+    // As sent: a bid of 0 is the integer.
+    const std::pair<Platform::MediationReport, std::string> cases[] = {
+        {{.kind = Kind::InterstitialReady, .revenue = 0.0123}, "[0.0123]"},
+        {{.kind = Kind::InterstitialReady, .revenue = 0}, "[]"},
+        {{.kind = Kind::InterstitialLoadFailed}, "[0]"}};
+    for (const auto& [report, expected] : cases) {
+        sandboxes->mediation.onReport.Raise(report);
+        Step(2);
+        Json bids = Json::array();
+        for (const Json& params : Sent("df_inter_send_bid")) bids.push_back(params["bid_value"]);
+        EXPECT_EQ(bids.dump(), expected);
+    }
+}
+
 TEST_F(Ads, AFloorRoundsHalvesToEvenAndAnExpiredAdMakesWayForTheNextBid) {
     RemoteConfigMgr::dynamicFloorEnable = true;
     Launch();
