@@ -42,4 +42,14 @@ TEST_F(PolicyTest, TheShippedPageOpensFromItsCopyThoughItHasNoPictureOrScript) {
     EXPECT_FALSE(exists(Storage::Folder() / "PrivacyPolicy.jpg"));
 }
 
+TEST_F(PolicyTest, AWebAddressOpensWithItsSpacesEscaped) {
+    Platform::Outcomes::Set("web", "fail");
+    Policy().Url = "https://oakendrift.example/privacy policy.html";
+    Policy().ShowPolicy();
+    Step(3);
+    EXPECT_EQ(CountLogged("CallOnStarted[https://oakendrift.example/privacy%20policy.html]"), 1);
+    EXPECT_EQ(CountLogged("CallOnError["), 1);
+    Policy().HidePolicy();
+}
+
 }  // namespace
