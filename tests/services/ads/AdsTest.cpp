@@ -3,8 +3,10 @@
 #include "engine/resources/Assets.h"
 #include "engine/system/Device.h"
 #include "engine/system/Screen.h"
+#include "level/board/GameManager.h"
 #include "level/data/GameData.h"
 #include "screens/overlay/RestorePanel.h"
+#include "services/ads/AdBreakCountDown.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/BackfillManager.h"
 #include "services/ads/BannerCalculator.h"
@@ -325,6 +327,22 @@ TEST_F(Ads, NoKeyOrPlacementIdReachesTheLog) {
         ASSERT_FALSE(value.empty()) << secret;
         EXPECT_THAT(Logged(), Each(Not(HasSubstr(value)))) << secret;
     }
+}
+
+TEST_F(Ads, TheCountdownAndTheAudioIconKeepTheirSidesAtTheHeightThatTheLevelGives) {
+    Launch();
+    AdBreakCountDown& countdown = *GameManager::I().AdBreakCountDown;
+    const Handle<Object> icon = Manager().AudioAdsMgr()->AudioIconRect;
+    const float hiddenX = countdown.transformHide->localPosition.x;
+    const float shownX = countdown.transformShow->localPosition.x;
+    const float iconX = icon->localPosition.x;
+
+    countdown.UpdateY(300);
+    Manager().AudioAdsMgr()->UpdateAudioIconRect(300);
+    EXPECT_EQ(countdown.transformHide->localPosition, Vec3(hiddenX, 300, 0));
+    EXPECT_EQ(countdown.transformShow->localPosition, Vec3(shownX, 300, 0));
+    EXPECT_EQ(countdown.transform->localPosition, countdown.transformHide->localPosition);
+    EXPECT_EQ(Vec2(icon->localPosition), Vec2(iconX, 304));
 }
 
 // ---- Back-fill
