@@ -1,5 +1,6 @@
 #include "engine/storage/SecretStore.h"
 #include "engine/storage/Settings.h"
+#include "engine/system/Device.h"
 #include "events/GameEventManager.h"
 #include "level/data/GameData.h"
 #include "level/packs/NewPackController.h"
@@ -214,6 +215,31 @@ TEST_F(CloudSave, AStoredProviderTokenNeverReachesTheLog) {
     EXPECT_THAT(Logged(), Contains(HasSubstr("LoginManager signin with Facebook")));
     EXPECT_THAT(Logged(), Contains(HasSubstr("LoginWithGuest")));
     EXPECT_THAT(Logged(), Not(Contains(HasSubstr(token))));
+}
+
+TEST_F(CloudSave, TheAutomaticSignInTriesTheTokenAndTheGuestOnceEachAndThenWaitsUntilTheDeviceIsOnline) {
+    Scene::Find<Logger>()->Setting->EnableInfoLog = true;
+    const std::string guest = LoginManager::UserId();
+    LoginManager::I()->SignOut();
+    LoginManager::SetLastLoginInfo(LoginRecord{SignInType::Facebook, guest, {{"FacebookAccessToken", "expired"}}});
+    const auto attempts = [this, guest] {
+        const auto count = [&](const std::string& line) { return std::ranges::count(Logged(), line); };
+        return std::pair(count("LoginManager signin with Facebook"), count("LoginWithGuest : " + guest));
+    };
+
+    Device::SetReachability(Device::Network::None);
+    auto& accountPanel = StateManager::I().StateSetting->SLoginButtonManager;
+    accountPanel->AutoLoginResetStepCount();
+    accountPanel->AutoLogin();
+    Wait(7);
+    EXPECT_EQ(attempts(), std::pair(1L, 1L));
+    EXPECT_FALSE(LoginManager::IsLoggedIn());
+
+    // The stored token is refused, and the record's account is signed in as this device's guest.
+    Device::SetReachability(Device::Network::Local);
+    WaitUntil([] { return UserManager::HasField(UserField::userId); }, 5);
+    EXPECT_EQ(attempts(), std::pair(2L, 2L));
+    EXPECT_EQ(LoginManager::UserId(), guest);
 }
 
 }  // namespace
