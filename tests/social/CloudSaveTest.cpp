@@ -146,6 +146,23 @@ TEST_F(CloudSave, OnlyTheLevelDecidesASyncAndAGuestNeverPushes) {
     EXPECT_EQ(GameData::GetGem(), 90);
 }
 
+// A copy that has no usable level is no progress to keep: the device's takes its place, and the device keeps its own.
+TEST_F(CloudSave, ASyncPushesOverACopyWithoutAUsableLevel) {
+    Link();
+    GameData::ForceUpdateLevel(5);
+    GameData::SetGem(70);
+    const Json copies[] = {
+        {{"level", 0}, {"coin", 900}}, {{"level", -2}}, {{"coin", 900}}, {{"level", "x9"}}, 7, "text"};
+    for (const Json& copy : copies) {
+        UserManager::I()->UpdateCurrentUser({{UserField::gameData, copy}});
+        SocialAccountData::SyncDataWithServerData();
+        WaitUntil([] { return CloudCopy().is_object() && CloudCopy()["level"] == 5; }, 5);
+        EXPECT_EQ(CloudCopy()["coin"], 70) << copy;
+        EXPECT_EQ(GameData::GetGem(), 70) << copy;
+        EXPECT_EQ(GameData::GetCurrentLevel(), 5) << copy;
+    }
+}
+
 TEST_F(CloudSave, AnEventsTextTravelsWithTheProgressButAnEmptyOneLeavesTheCloudsAlone) {
     auto& event = Scene::Create("Pass").Add<SavingEvent>();
     PMQGameEvent::GameEventManager::I()->AddEvent(event);
