@@ -136,4 +136,32 @@ TEST_F(CloudClients, AQueryStepWhoseNameDiffersInCaseIsLeftOut) {
     EXPECT_TRUE(succeeds("whereGreaterThan"));
 }
 
+// Only one sign-in runs at a time. A refused one reports its failure at once and leaves the running one alone.
+TEST_F(CloudClients, ASignInThatIsRefusedFailsAtOnceAndTheRunningOneEndsAsItWould) {
+    auto& login = *LoginManager::I();
+    int successes = 0;
+    int failures = 0;
+    const Subscription onSuccess = login._onLogInSuccess.Subscribe([&] { ++successes; });
+    const Subscription onFailure = login._onLogInFailed.Subscribe([&] { ++failures; });
+    const std::string guest = LoginManager::UserId();
+    login.SignOut();
+
+    login.SignIn(SignInType::Guest, AuthData{.guestId = guest});
+    login.SignIn(SignInType::Anonymous);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(LoginManager::IsLoggingIn());
+    WaitUntil([&] { return successes == 1; });
+    Wait(1);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(LoginManager::IsLoggingIn());
+    EXPECT_EQ(LoginManager::UserId(), guest);
+
+    CloudAppManager::I()->OnCloudInitialized(false);
+    login.SignIn(SignInType::Guest);
+    EXPECT_EQ(failures, 2);
+    EXPECT_FALSE(LoginManager::IsLoggingIn());
+    EXPECT_EQ(LoginManager::UserId(), guest);
+}
+
 }  // namespace
