@@ -7,6 +7,7 @@
 #include "level/states/StateManager.h"
 #include "matchpass/progress/MissionPassGameEventDataManager.h"
 #include "matchpass/progress/MissionPassUserProgress.h"
+#include "screens/home/StateBoosterSelection.h"
 #include "screens/settings/StateSetting.h"
 #include "social/GameScene.h"
 #include "social/core/Logger.h"
@@ -117,6 +118,24 @@ TEST_F(CloudSave, AWipeTakesTheSeasonPassRecordWithIt) {
 
     EXPECT_FALSE(Settings::Has(passKey));
     EXPECT_EQ(Holder::UserProgress, nullptr) << "the held record would be stored again at the next win";
+}
+
+TEST_F(CloudSave, ADeletedAccountAlsoTakesThePreLevelBoosterChoicesWhichASwitchLeaves) {
+    const auto chooseBoth = [] {
+        Settings::SetInt(StateBoosterSelection::MagnetKey, 1);
+        Settings::SetInt(StateBoosterSelection::TimeKey, 1);
+    };
+    chooseBoth();
+    SocialAccountData::DeleteDeviceData();
+    EXPECT_TRUE(Settings::Has(StateBoosterSelection::MagnetKey));
+
+    chooseBoth();
+    GameData::ForceUpdateLevel(12);
+    SocialAccountData::DeleteDeviceDataForAccountDeletion();
+    EXPECT_FALSE(Settings::Has(StateBoosterSelection::MagnetKey));
+    EXPECT_FALSE(Settings::Has(StateBoosterSelection::TimeKey));
+    EXPECT_EQ(GameData::GetCurrentLevel(), 0);
+    EXPECT_EQ(GameData::GetLevelChestRewardNext(), 1);
 }
 
 TEST_F(CloudSave, OnlyTheLevelDecidesASyncAndAGuestNeverPushes) {
