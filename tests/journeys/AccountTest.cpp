@@ -242,6 +242,12 @@ TEST_F(Accounts, ANewAccountTakesTheDeviceProgressAndLeavesTheLinkedOneAlone) {
     const std::string robin = PlayerId(phone);
     Link(phone, "Robin");
 
+    // No keeps the account as it is.
+    SignInAs(phone, "Kim");
+    phone.WaitForText("New account?");
+    Decline(phone);
+    EXPECT_EQ(PlayerId(phone), robin);
+
     SignInAs(phone, "Kim");
     phone.WaitForText("New account?");
     phone.TapWhenReady(yes);
