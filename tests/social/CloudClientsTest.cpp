@@ -164,4 +164,14 @@ TEST_F(CloudClients, ASignInThatIsRefusedFailsAtOnceAndTheRunningOneEndsAsItWoul
     EXPECT_EQ(LoginManager::UserId(), guest);
 }
 
+TEST_F(CloudClients, AReadThatTimesOutIsAFailure) {
+    Platform::Outcomes::Set("documents", "silent");
+    std::vector<bool> reads;
+    CloudDocumentManager::I()->GetData("User", LoginManager::UserId(),
+                                       [&](const CloudQueryResult& read) { reads.push_back(read.Success); });
+    WaitUntil([&] { return !reads.empty(); }, 15);
+    Platform::Outcomes::Reset();
+    EXPECT_EQ(reads, std::vector{false});
+}
+
 }  // namespace
