@@ -231,6 +231,21 @@ TEST_F(Level, SevenDifferentToysLoseTheLevelOnceAndAContinueThrowsThemBack) {
     bot.Win();
 }
 
+TEST_F(Level, AHolderThatFillsAsTheAppIsLeftIsStillFullAfterAKill) {
+    Enter(5, {.lying = {0, 1, 2, 3, 4, 5, 6, 5, 6}, .held = {0, 1, 2, 3, 4}});
+    TapType(5);
+    TapType(6);
+    const Json saved = SaveByLeaving();
+    EXPECT_EQ(std::ranges::count_if(saved["dragableObjs"], [](const Json& toy) { return toy.value("isHold", false); }),
+              7);
+    game.Kill();
+
+    game.Launch();
+    bot.EnterLevel(0.5);
+    game.WaitForText("Out of Space!");
+    EXPECT_EQ(game.Get("gameData"), "");
+}
+
 TEST_F(Level, TheLastPairInTheLastMomentWinsAndNothingElseHappens) {
     Enter(5, {.lying = {0}, .held = {0}, .remainTime = 8});
     while (ClockOf(game.See()) > 0) game.Wait(1.0 / 60);

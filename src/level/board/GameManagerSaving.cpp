@@ -8,7 +8,9 @@
 using namespace Engine;
 
 void GameManager::CheckAndSaveGame() {
-    if (currentLevel > 0 && IsInProgress()) UpdateGameData();
+    // A holder that has just filled is saved too, so that a relaunch does not undo the loss that it brings.
+    const bool hasEnded = isComplete || isOutOfBox || ClockController->IsTimeUp();
+    if (currentLevel > 0 && isStarted && !isSpawning && !hasEnded) UpdateGameData();
 }
 
 void GameManager::UpdateGameData() {
