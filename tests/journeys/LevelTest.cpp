@@ -7,6 +7,7 @@
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -275,6 +276,15 @@ TEST_F(Level, AHintCompletesTheSmallestHeldTypeOrFindsAWholePair) {
     const Overheard heard = game.Heard();
     EXPECT_EQ(heard.Events("UseHint").size(), 3u);
     EXPECT_EQ(heard.Events("use_hint_3").size(), 1u);
+}
+
+TEST_F(Level, NoPauseComesBetweenAHintAndTheMatchThatEndsTheLevel) {
+    Enter(5, {.lying = {0, 0}});
+    game.Tap("Game/Hint");
+    game.Back();
+    game.Tap("Game/Pause");
+    game.WaitUntil("the level is won", [](const View& view) { return !view.popups.empty(); });
+    EXPECT_THAT(game.See().popups, ElementsAre("StatePiggyBankAnimation"));
 }
 
 TEST_F(Level, AFreezeStopsTheClockForTenSeconds) {

@@ -143,7 +143,8 @@ void StateGame::OnFreezeTimeClicked() {
 
 bool StateGame::Interrupt(std::string_view popup) {
     GameManager& game = GameManager::I();
-    if (!game.IsInProgress() || GameManager::disablePause) return false;
+    // A hint holds the touch until its pair is matched, and that match may end the level behind the popup.
+    if (!game.CanUseBooster() || GameManager::disablePause) return false;
     ComboBar::PauseComboBar();
     StateManager::I().LoadPopup(popup);
     game.OnPause();
