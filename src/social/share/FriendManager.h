@@ -1,10 +1,37 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Singleton.h"
+#include "platform/cloud/Task.h"
+
+namespace SocialServices::Friend {
+
+/// For a friend list to come; nothing calls it yet.
+class IFriend {
+public:
+    using Error = std::optional<Platform::TaskError>;
+
+    virtual void OnGetFriendList(bool isFaulted, const Error& exception, const Json& result) = 0;
+    virtual void OnSendFriendInvitation(bool isFaulted, const Error& exception, const Json& result) = 0;
+    virtual void OnReplyFriendInvitation(bool isFaulted, const Error& exception, const Json& result) = 0;
+    virtual void OnRemoveFriend(bool isFaulted, const Error& exception, const Json& result) = 0;
+
+protected:
+    virtual ~IFriend() = default;
+};
+
+/// Where the player's friends will be kept. For now each request does nothing and answers nothing.
+class FriendManager final : public Engine::Singleton<FriendManager> {
+public:
+    void GetList() {}
+    void SendInvitation(const std::string& /*uid*/) {}
+    void ReplyInvitation(const std::string& /*invitationId*/) {}
+    void RemoveFriend(const std::string& /*uid*/) {}
+};
+
+}  // namespace SocialServices::Friend
 
 namespace SocialServices {
-
-/// The client for the player's friends.
-class FriendManager final : public Engine::Singleton<FriendManager> {};
-
+using Friend::FriendManager;
 }  // namespace SocialServices

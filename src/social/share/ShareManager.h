@@ -1,10 +1,38 @@
 #pragma once
 
+#include "common/Json.h"
 #include "engine/scene/Singleton.h"
 
+namespace SocialServices::Share {
+
+/// A received link's data, for a scene to bind. Nothing raises it: there are no share links yet.
+struct DynamicLinkResponse : Engine::Event<const Json&> {
+    Json response;
+};
+
+struct ShareConfig {
+    static inline bool shareEnabled = false;
+};
+
+/// Where share links will come from. For now it makes none and receives none.
+class ShareManager final : public Engine::Singleton<ShareManager> {
+public:
+    void Init() { _isInit = true; }
+    bool IsInit() const { return _isInit; }
+    /// Answers no link, inside the call; first it logs when nobody is signed in.
+    void GenerateLink(const std::string& domain, const std::string& dynamicLink,
+                      std::function<void(std::optional<std::string> link)> callback);
+
+    std::function<void(const Json&)> OnReceiveDynamicLink;
+
+private:
+    void OnDestroy() override { _isInit = false; }
+
+    bool _isInit = false;
+};
+
+}  // namespace SocialServices::Share
+
 namespace SocialServices {
-
-/// The client for sharing.
-class ShareManager final : public Engine::Singleton<ShareManager> {};
-
+using Share::ShareManager;
 }  // namespace SocialServices
