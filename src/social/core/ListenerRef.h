@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <utility>
 
-#include "engine/core/Handle.h"
+#include "engine/core/HostSlot.h"
 
 namespace SocialServices {
 
@@ -12,18 +11,15 @@ namespace SocialServices {
 template <class Interface>
 class ListenerRef {
 public:
-    ListenerRef(Interface* listener = nullptr) : listener(listener) {
-        if (const auto* entity = dynamic_cast<const Engine::Entity*>(listener)) id = entity->Id();
-    }
+    ListenerRef(Interface* listener = nullptr) : slot(listener) {}
 
     template <class Method, class... Args>
     void operator()(Method method, Args&&... args) const {
-        if (listener && (!id || id->IsAlive())) (listener->*method)(std::forward<Args>(args)...);
+        if (Interface* listener = slot.Get()) (listener->*method)(std::forward<Args>(args)...);
     }
 
 private:
-    Interface* listener;
-    std::optional<Engine::EntityId> id;
+    Engine::HostSlot<Interface> slot;
 };
 
 }  // namespace SocialServices
