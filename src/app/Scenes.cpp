@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "matchpass/demo/PassDemo.h"
 #include "screens/common/GButton.h"
+#include "social/demo/SocialDemoScenes.h"
 #include "theme/Gallery.h"
 #include "theme/toys/Toys.h"
 
@@ -17,6 +18,8 @@ void RegisterScenes() {
         {"Main", {BuildMainScene, MainScenePreparation()}},
         {"gallery", {Theme::BuildGallery}},
         {"pass-demo", {MetaLayer::MissionPass::BuildPassDemo}},
+        {"social-demo", {SocialServices::Demo::BuildSocialDemoScene}},
+        {"social-basic", {SocialServices::Demo::BuildSocialBasicScene}},
     };
     for (const auto& [name, recipe] : scenes) Engine::Scene::Register(name, recipe);
 }

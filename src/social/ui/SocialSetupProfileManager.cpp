@@ -48,11 +48,15 @@ void RefreshProfileDots() {
 
 void SocialSetupProfileManager::Awake() {
     instance = *this;
-    if (countryDropdown) {
-        countryDropdown->options.clear();
-        for (const auto& [code, name] : CountryList()) countryDropdown->options.push_back(name);
-    }
+    FillOptions();
     Logger::Log("SocialSetupProfileManager awake.");
+}
+
+// The host may give its settings only after this has woken.
+void SocialSetupProfileManager::FillOptions() {
+    if (!countryDropdown) return;
+    countryDropdown->options.clear();
+    for (const auto& [code, name] : CountryList()) countryDropdown->options.push_back(name);
 }
 
 void SocialSetupProfileManager::Setup(std::function<void(bool)> showPopUpAction) {
@@ -67,6 +71,7 @@ void SocialSetupProfileManager::Show() {
 
 void SocialSetupProfileManager::OnShow() {
     if (!CanEditProfile()) return;
+    if (countryDropdown->options.empty()) FillOptions();
     FillFields();
     ButtonSave->interactable = true;
     if (nameField && SocialServicesConstant::Delegate)

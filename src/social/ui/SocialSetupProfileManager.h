@@ -46,6 +46,7 @@ public:
 
 private:
     void Awake() override;
+    void FillOptions();
     void FillFields();
     void UseCountry(std::string code, Done callback);
 

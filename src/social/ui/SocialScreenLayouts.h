@@ -1,0 +1,17 @@
+#pragma once
+
+#include "theme/Popup.h"
+
+namespace SocialServices::Demo::Advance {
+
+class SocialLeaderboardLayer;
+class SocialSetupProfileManager;
+
+/// The leaderboard screen as a popup on `root`. `onClose` is its close button; Setup gives the leave action.
+SocialLeaderboardLayer& LayOutLeaderboardLayer(Engine::Object& root, Engine::Action onClose);
+/// The profile popup on `root`; its host calls Setup.
+SocialSetupProfileManager& LayOutSetupProfile(Engine::Object& root);
+/// A red mark on the top right corner of a button.
+Theme::Widget NotificationMark(Theme::Widget button);
+
+}  // namespace SocialServices::Demo::Advance
