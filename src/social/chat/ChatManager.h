@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "engine/scene/Singleton.h"
+#include "engine/scene/Component.h"
 #include "social/chat/IChat.h"
 
 namespace SocialServices::Chat {
 
 /// Makes the chat client that the scene chose, runs it each frame and disconnects it at the end.
-class ChatManager final : public Engine::Singleton<ChatManager> {
+class ChatManager final : public Engine::Component {
 public:
     IChat* Client() const { return client.get(); }
     void SetClient(std::unique_ptr<IChat> value) { client = std::move(value); }
