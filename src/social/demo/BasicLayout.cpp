@@ -81,9 +81,8 @@ void LayOutTabs(SocialUIDemo& host, Widget screen) {
         const auto& [caption, icon] = tabs[std::size_t(i)];
         tab.Group(caption).Sized(160, 130).Button(caption, Purple, [&host, i] { host.ChangeTab(i); }).Sized(160, 130);
     }
-    // Below the tabs, so that they show only to a signed-in player; the host leaves them alone.
+    // Among the tabs, so that it shows only to a signed-in player; the host leaves it alone.
     tab.IconButton("Back", Red, &SocialUIDemo::SignOut).Named("SignOut").Pinned(Align::TopRight, -30, 170);
-    tab.Paragraph("Pick a page above.", 700, 52).Named("Hint").Pinned(Align::Top, 0, -700);
 }
 
 // ---- The pages, in the order of the tabs

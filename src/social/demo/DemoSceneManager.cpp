@@ -1,6 +1,7 @@
 #include "social/demo/DemoSceneManager.h"
 
 #include "engine/core/TextForms.h"
+#include "social/core/CloudAppManager.h"
 #include "social/core/Logger.h"
 #include "social/demo/DemoCountries.h"
 #include "social/leaderboard/LeaderboardManager.h"
@@ -117,6 +118,11 @@ void DemoSceneManager::Start() {
     OpenSetting(false);
     ShowFullLoadingPanel(false);
     LoginPanel->SLoginButtonManager->AutoLogin();
+    // The first try comes before the cloud is ready; the next need not wait for the check.
+    if (const auto gate = CloudAppManager::I())
+        Listen(gate->CloudInitEvent, [this](bool ready) {
+            if (ready) LoginPanel->SLoginButtonManager->CheckInternetConnection();
+        });
     UpdateScoreText();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/TextForms.h"
 #include "engine/tween/Tweens.h"
 #include "engine/system/Device.h"
+#include "social/core/CloudFunctionManager.h"
 #include "social/core/Logger.h"
 #include "social/core/UserManager.h"
 #include "social/leaderboard/DemoExtension.h"
@@ -131,12 +132,14 @@ void SocialLeaderboardLayer::OpenProfile() {
         SetLoadingLayer(false);
         Settings().TrackEvent("no_setting_profile_leaderboard", nullptr);
     });
-    SocialSetupProfileManager::UpdateProfileAction = [] {
+    SocialSetupProfileManager::UpdateProfileAction = WhileAlive([this] {
         Logger::Log("Clear cache leaderboard");
         PushScoreToLeaderboard(Settings().LeaderboardScore(), [](bool) {});
         MarkLeaderboardSeen();
         NotificationDot::RefreshNotificationDots(NotificationDot::NotificationType::SocialSetupProfile);
-    };
+        // Without a complete profile the push does not answer: this asks again, or shows the lists.
+        RefreshLeaderboardLayer();
+    });
     SocialSetupProfileManager::Show();
 }
 
@@ -163,6 +166,7 @@ void SocialLeaderboardLayer::SetLoadingLayer(bool active) {
 
 void SocialLeaderboardLayer::PlayerLB_OnClickFilterButton(bool countryFilter) {
     _lastCountryFilterType = countryFilter;
+    retriesLeft = maxRetries;
     SetLoadingLayer(true);
     const Countries countries = SocialServicesConstant::Delegate ? Settings().CountriesList() : Countries();
     const auto country = std::ranges::find(countries, OwnCountry(), &Countries::value_type::first);
@@ -216,9 +220,10 @@ bool SocialLeaderboardLayer::IsShownFilter(const Json& parameters, const char* k
     return isCountry == _lastCountryFilterType;
 }
 
-void SocialLeaderboardLayer::OnGetTopRanks(bool isFaulted, const Error&, const Json& parameters, const Json& result) {
+void SocialLeaderboardLayer::OnGetTopRanks(bool isFaulted, const Error& exception, const Json& parameters,
+                                           const Json& result) {
     if (!IsShownFilter(parameters, "filter", true)) return Logger::Log("GetTopRank: OnGetTopRanks wrong filter");
-    if (isFaulted) return;
+    if (isFaulted) return OnListFailed(exception, [this] { _lastCountryFilterType ? GetTopFilterRanks() : GetTopRanks(); });
     _playerLB_List = JsonRead::Array(result, "topRanks");
     Logger::Log("OnGetTopRanks");
     for (const Json& row : _playerLB_List)
@@ -241,12 +246,15 @@ void SocialLeaderboardLayer::OnGetCurrentRank(bool isFaulted, const Error& excep
     RefreshLeaderboardList();
 }
 
-void SocialLeaderboardLayer::OnGetAroundRanks(bool isFaulted, const Error&, const Json& parameters,
+void SocialLeaderboardLayer::OnGetAroundRanks(bool isFaulted, const Error& exception, const Json& parameters,
                                               const Json& result) {
     if (!IsShownFilter(parameters, "filtered", true))
         return Logger::Log("OnGetAroundRanks: OnGetAroundRanks wrong filter");
     Logger::Log(std::string("OnGetAroundRank done.") + TextForms::BoolText(!isFaulted));
-    if (isFaulted) return;
+    if (isFaulted)
+        return OnListFailed(exception, [this] {
+            GetAroundRanks(Settings().LeaderboardLimitAroundRank(), _lastCountryFilterType);
+        });
     _playerLB_AroundList = Json::array();
     for (const Json& row : JsonRead::Array(result, "aroundPlayers")) {
         if (!row.is_object()) continue;
@@ -255,6 +263,21 @@ void SocialLeaderboardLayer::OnGetAroundRanks(bool isFaulted, const Error&, cons
         _playerLB_AroundList.push_back(row);
     }
     RefreshLeaderboardList();
+}
+
+// A list that could not be read must not leave the loading cover up for good. A request that came too soon after
+// another of its name is made again once the throttle lets it; any other failure is told, and a filter button is
+// then the way to try again.
+void SocialLeaderboardLayer::OnListFailed(const Error& exception, Action retry) {
+    const bool isThrottled = exception && exception->status == Cloud::Status::TooFast;
+    if (isThrottled && retriesLeft > 0) {
+        --retriesLeft;
+        Tweens::After(*this, CloudFunctionManager::LIMIT_DELAY_TIME, std::move(retry));
+        return;
+    }
+    LoadingLayer->SetActive(true);
+    if (LoadingLayer_Text) LoadingLayer_Text->text = "The leaderboard could not be loaded. Tap a button to try again.";
+    playerLB_ButtonWorld->interactable = playerLB_ButtonMyCountry->interactable = true;
 }
 
 void SocialLeaderboardLayer::RefreshLeaderboardList() {
@@ -350,6 +373,18 @@ void SocialLeaderboardLayer::PushScoreToLeaderboard(int score, Done callback) {
     if (!UserManager::HasDocument() || SocialSetupProfileManager::NeedToSetProfile()) return;
     if (!LeaderboardManager::I()) return;
 
+    // A second push within the throttle's second would be refused and lost, so the latest score waits for it.
+    if (isHoldingPushes) {
+        pendingPush = {score, std::move(callback)};
+        return;
+    }
+    isHoldingPushes = true;
+    Tweens::After(*LeaderboardManager::I(), CloudFunctionManager::LIMIT_DELAY_TIME, [] {
+        isHoldingPushes = false;
+        if (!pendingPush) return;
+        auto [next, nextCallback] = *std::exchange(pendingPush, std::nullopt);
+        PushScoreToLeaderboard(next, std::move(nextCallback));
+    });
     isPushingScoreToLeaderboard = true;
     LeaderboardManager::I()->PushToLeaderboard(Settings().LeaderboardId(), score, OwnCountry(),
                                                [callback](bool success) {

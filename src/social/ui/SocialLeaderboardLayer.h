@@ -56,6 +56,7 @@ public:
 private:
     static constexpr float secondsBetweenChecks = 3;
     static constexpr float backToWorldDelay = 0.4f;
+    static constexpr int maxRetries = 3;
 
     void Start() override;
     void OnEnable() override;
@@ -67,10 +68,19 @@ private:
     void OpenProfile();
     void AskToSignIn();
     bool IsShownFilter(const Json& parameters, const char* key, bool countryWhen) const;
+    void OnListFailed(const Leaderboard::Error& exception, Engine::Action retry);
     void RefreshLeaderboardList();
     Engine::Object& TakeRow();
     void PlaceSeparator();
     void ReturnAllRows();
+
+    struct Push {
+        int score = 0;
+        Done callback;
+    };
+    /// For a second after each push, the latest score that came meanwhile.
+    static inline std::optional<Push> pendingPush;
+    static inline bool isHoldingPushes = false;
 
     Json _playerLB_List, _playerLB_AroundList, _playerLB_currentRank;
     Engine::Handle<Engine::Object> pool;
@@ -81,6 +91,7 @@ private:
     bool IsPresenting = false;
     Engine::Action returnBackAction;
     bool _lastCountryFilterType = false;
+    int retriesLeft = maxRetries;
     std::string myId;
 };
 

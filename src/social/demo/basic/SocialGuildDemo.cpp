@@ -138,6 +138,8 @@ void SocialGuildDemo::LoadGuildList() {
 }
 
 void SocialGuildDemo::LoadGuildMembers() {
+    // Its answer comes first, so that the roster is as fresh as the names.
+    LoadGuildInfo();
     GuildManager::I()->HasGuild(WhileAlive([this](bool hasGuild) {
         if (hasGuild) GuildManager::I()->LoadMembers(OwnGuildId(), -1, this);
     }));
