@@ -62,6 +62,33 @@ TEST_F(Leaderboards, ThePlayersAroundAreConsecutiveAndTieAsInTheTopList) {
     EXPECT_EQ(Each(Around("11", 3, true), "currentRank"), List({4, 5, 6}));
 }
 
+TEST_F(Leaderboards, TheTopListsFollowEveryPushThatReachesThemAndOnlyThose) {
+    std::vector<Client> players;
+    for (int i = 0; i < 25; ++i) {
+        players.push_back(Player(std::to_string(i)));
+        Push(players.back(), 100 - i, "NO");
+    }
+    const auto uids = [](int from, int to) {
+        Json list = Json::array();
+        for (int i = from; i <= to; ++i) list.push_back(std::to_string(i));
+        return list;
+    };
+    const Json before = Top("all");
+
+    Push(players[24], 50, "NO");
+    EXPECT_EQ(Top("all"), before);
+    Push(players[0], 1, "NO");
+    EXPECT_EQ(Each(Top("all"), "uid"), uids(1, 20));
+    EXPECT_EQ(Each(Top("NO"), "uid"), uids(1, 20));
+
+    Push(players[22], 200, "SE");
+    EXPECT_EQ(Each(Top("all"), "uid")[0], "22");
+    EXPECT_EQ(Each(Top("SE"), "uid"), List({"22"}));
+    EXPECT_EQ(Each(Top("NO"), "uid"), uids(1, 20));
+    Push(players[1], 99, "SE");
+    EXPECT_EQ(Each(Top("NO"), "uid")[19], "21") << "a player who moves to another country leaves its list";
+}
+
 TEST_F(Leaderboards, RepeatingAScoreKeepsThePlaceAndABadOneIsRefused) {
     const Client zoe = Player("zoe");
     Push(zoe, 5);

@@ -95,9 +95,35 @@ void RebuildTopList(Sql::Database& database, const Ranking& ranking) {
                     {"topItems", RowsOf(database, top, 0)}});
 }
 
+std::vector<Ranking> RankingsOf(const Score& score) {
+    std::vector<Ranking> rankings = {{score.board, world}};
+    if (!score.filterValue.empty()) rankings.push_back({score.board, score.filterValue});
+    return rankings;
+}
+
 void RebuildTopLists(Sql::Database& database, const Score& score) {
-    RebuildTopList(database, {score.board, world});
-    if (!score.filterValue.empty()) RebuildTopList(database, {score.board, score.filterValue});
+    for (const Ranking& ranking : RankingsOf(score)) RebuildTopList(database, ranking);
+}
+
+/// Whether a score, present or gone, has a place in the top list: fewer of the others stand ahead of it. It counts no
+/// further than the list is long, so that it costs the same on any board.
+bool IsInTopList(Sql::Database& database, const Ranking& ranking, const Score& score) {
+    const std::string ahead = fmt::format(
+        "SELECT count(*) FROM (SELECT 1 FROM {} AND (value > ?3 OR (value = ?3 AND arrival < ?4)) LIMIT ?5)",
+        ranking.Rows());
+    return database.Integer(ahead, ranking.board, ranking.filterValue, score.value, score.arrival, topListSize)
+               .value() < topListSize;
+}
+
+/// Rebuilds the top lists in which the change from `old` to `now` shows; a push far down the board touches none.
+void RebuildTopListsAfterPush(Sql::Database& database, const std::optional<Score>& old, const Score& now) {
+    std::vector<Ranking> rankings = RankingsOf(now);
+    if (old && !old->filterValue.empty() && old->filterValue != now.filterValue)
+        rankings.push_back({now.board, old->filterValue});
+    for (const Ranking& ranking : rankings) {
+        if (IsInTopList(database, ranking, now) || (old && IsInTopList(database, ranking, *old)))
+            RebuildTopList(database, ranking);
+    }
 }
 
 struct Place {
@@ -133,8 +159,8 @@ Json Push(Call& call) {
 
     call.database.Run("REPLACE INTO scores VALUES (NULL, ?, ?, ?, ?)", score.board, score.uid, score.value,
                       score.filterValue);
-    RebuildTopLists(call.database, score);
-    if (old && old->filterValue != score.filterValue) RebuildTopLists(call.database, *old);
+    score.arrival = ScoreOf(call.database, call.uid, score.board)->arrival;
+    RebuildTopListsAfterPush(call.database, old, score);
     return Success();
 }
 
