@@ -141,19 +141,19 @@ void LayOutShare(Widget window) {
 }
 
 void LayOutGuildRow(Object& root) {
-    const Widget buttons = RowCard(root).Row(12).Pinned(Align::Right, -200, 6);
+    const Widget buttons = RowCard(root).Row(12).Pinned(Align::Right, -20, 6).Pivoted(Align::Right);
     SmallButton(buttons, "View", Blue, "View");
     SmallButton(buttons, "Apply", Green, "Apply");
 }
 
 void LayOutMemberRow(Object& root) {
-    const Widget buttons = RowCard(root).Row(12).Pinned(Align::Right, -200, 6);
+    const Widget buttons = RowCard(root).Row(12).Pinned(Align::Right, -20, 6).Pivoted(Align::Right);
     SmallButton(buttons, "Admin", Purple, "Update");
     SmallButton(buttons, "Kick", Red, "Kick");
 }
 
 void LayOutApplicationRow(Object& root) {
-    const Widget buttons = RowCard(root).Row(12).Pinned(Align::Right, -200, 6);
+    const Widget buttons = RowCard(root).Row(12).Pinned(Align::Right, -20, 6).Pivoted(Align::Right);
     SmallButton(buttons, "Accept", Green, "Accept");
     SmallButton(buttons, "Deny", Red, "Deny");
 }
@@ -219,7 +219,7 @@ void LayOutMessageRow(Object& root) {
 
 template <class Page>
 Widget LayOutChatWindow(Widget parent, std::string name, ChatType type) {
-    const Widget window = parent.Column(20).Named(std::move(name));
+    const Widget window = parent.Column(20).Named(std::move(name)).Pinned(Align::Top).Pivoted(Align::Top);
     auto& manager = window->Add<ChatManager>();
     manager._chatType = type;
     auto& chat = window->Add<Page>();
@@ -227,7 +227,7 @@ Widget LayOutChatWindow(Widget parent, std::string name, ChatType type) {
     const Widget controls = window.Row(16);
     chat.connectButton = controls.Button("Connect", Green, &Page::Connect).Sized(300, 120);
     chat.disconnectButton = controls.Button("Disconnect", Orange, &Page::Disconnect).Sized(300, 120);
-    chat.chatListContent = List(window, 780, "Messages");
+    chat.chatListContent = List(window, 660, "Messages");
     chat.chatItem = Template("MessageRow", LayOutMessageRow);
     const Widget send = window.Row(16);
     chat.sendMessageText = send.Field("Message", "Say something nice", 600);
@@ -243,7 +243,7 @@ void LayOutChat(Widget window) {
     switcher._realtimeChatButton = kinds.Button("Realtime", Purple, &SocialChatDemo::OnRealtimeClicked).Sized(360, 110);
     switcher._cloudDocumentChatButton =
         kinds.Button("Documents", Purple, &SocialChatDemo::OnCloudDocumentClicked).Sized(360, 110);
-    const Widget body = page.Group("Body").Sized(innerWidth, 1080);
+    const Widget body = page.Group("Body").Sized(innerWidth, 1000);
     switcher._realtimeChatWindow = LayOutChatWindow<RealtimeChatDemo>(body, "Realtime", ChatType::Realtime);
     switcher._cloudDocumentChatWindow =
         LayOutChatWindow<CloudDocumentChatDemo>(body, "Documents", ChatType::CloudDocument);
