@@ -25,6 +25,15 @@ constexpr float pageWidth = 980;
 constexpr float pageHeight = 1440;
 constexpr float innerWidth = 860;
 constexpr float rowHeight = 120;
+// In characters. At four bytes at most to one, they stay within what the server takes.
+constexpr int nameLimit = 25;
+constexpr int guildNameLimit = 40;
+constexpr int mottoLimit = 120;
+constexpr int messageLimit = 500;
+
+void Limit(const Handle<InputField>& field, int characters) {
+    field->characterLimit = characters;
+}
 
 /// A page of the window: a wooden panel that stacks its content from the top.
 Widget Page(Widget window, std::string name) {
@@ -93,6 +102,7 @@ SocialProfileDemo& LayOutProfile(Widget window) {
     page.Ribbon("Profile", Blue, 700);
     page.Note("Name", 44);
     profile.nameField = page.Field("Name", "Your name", innerWidth);
+    Limit(profile.nameField, nameLimit);
     page.Note("Country", 44);
     auto& countries = page.Dropdown("Country", innerWidth).As<Dropdown>();
     for (const auto& [code, name] : Advance::DemoCountries()) countries.options.push_back(code);
@@ -164,6 +174,8 @@ void LayOutOutsideGuild(SocialGuildDemo& guild, Widget body) {
     const Widget create = outside.Row(16);
     guild.createNameField = create.Field("GuildName", "Guild name", 330);
     guild.createDescriptionField = create.Field("Description", "Motto", 300);
+    Limit(guild.createNameField, guildNameLimit);
+    Limit(guild.createDescriptionField, mottoLimit);
     create.Button("Create", Green, &SocialGuildDemo::CreateGuild).Sized(200, 120);
     const Widget find = outside.Row(16);
     guild.searchField = find.Field("Search", "Name starts at...", 430);
@@ -179,6 +191,8 @@ void LayOutInsideGuild(SocialGuildDemo& guild, Widget body) {
     const Widget edit = inside.Row(16);
     guild.updateNameField = edit.Field("NewName", "Guild name", 330);
     guild.updateDescriptionField = edit.Field("NewDescription", "Motto", 300);
+    Limit(guild.updateNameField, guildNameLimit);
+    Limit(guild.updateDescriptionField, mottoLimit);
     edit.Button("Save", Green, &SocialGuildDemo::UpdateGuildInfo).Named("SaveInfo").Sized(200, 120);
     const Widget show = inside.Row(16);
     show.Button("Members", Blue, &SocialGuildDemo::LoadGuildMembers).Sized(300, 120);
@@ -231,6 +245,7 @@ Widget LayOutChatWindow(Widget parent, std::string name, ChatType type) {
     chat.chatItem = Template("MessageRow", LayOutMessageRow);
     const Widget send = window.Row(16);
     chat.sendMessageText = send.Field("Message", "Say something nice", 600);
+    Limit(chat.sendMessageText, messageLimit);
     chat.sendButton = send.Button("Send", Blue, &Page::SendPublicMessage).WithIcon("Glyphs/Chat").Sized(240, 120);
     return window;
 }

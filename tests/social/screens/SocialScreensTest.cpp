@@ -1,0 +1,79 @@
+#include "engine/system/Device.h"
+#include "social/core/UserManager.h"
+#include "social/demo/DemoSceneManager.h"
+#include "social/demo/SocialDemoScenes.h"
+#include "social/signin/LoginManager.h"
+#include "social/ui/SocialLeaderboardLayer.h"
+#include "social/ui/SocialSetupProfileManager.h"
+#include "support/ServicesPlay.h"
+
+namespace {
+
+using namespace SocialServices;
+using namespace SocialServices::Demo::Advance;
+
+/// The social demonstration on a device of some region, signed in as its own guest.
+class SocialDemo : public ServicesPlay {
+protected:
+    void Open(const std::string& region) {
+        Engine::Device::Set({.region = region});
+        Engine::Scene::Register("social-demo", {Demo::BuildSocialDemoScene});
+        Engine::Scene::Load("social-demo");
+        WaitUntil([] { return UserManager::HasDocument() && !LoginManager::IsLoggingIn(); });
+    }
+
+    static std::string Country() { return JsonRead::String(*UserManager::I()->CurrentUser, UserField::country); }
+};
+
+TEST(ProfileSetup, WithoutThePopupTheDetectionAnswersFalseAndThenThrows) {
+    std::optional<bool> answer;
+    EXPECT_THROW(SocialSetupProfileManager::DetectAndSetCountryIfExist([&](bool found) { answer = found; }),
+                 std::logic_error);
+    EXPECT_EQ(answer, false);
+    EXPECT_THROW(SocialSetupProfileManager::Show(), std::logic_error);
+}
+
+TEST_F(SocialDemo, AfterASignInTheCountryComesFromTheDeviceWhenTheLookUpKnowsNone) {
+    Open("NO");
+    WaitUntil([] { return UserManager::HasField(UserField::country); }, 5);
+    EXPECT_EQ(Country(), "NO");
+
+    std::optional<bool> again;
+    SocialSetupProfileManager::DetectAndSetCountryIfExist([&](bool found) { again = found; });
+    EXPECT_EQ(again, false) << "a country that is set stays";
+}
+
+TEST_F(SocialDemo, ARegionOutsideTheListLeavesTheCountryToThePlayer) {
+    Open("ZZ");
+    Wait(3);
+    EXPECT_FALSE(UserManager::HasField(UserField::country));
+
+    DemoSceneManager::_leaderboardScore = 5;
+    Tap("Demo/Leaderboard");
+    Wait(0.5);
+    EXPECT_THAT(Texts(), testing::Contains("Country"));
+    Tap("Profile/Save");
+    Wait(1);
+    const std::string name = JsonRead::String(*UserManager::I()->CurrentUser, UserField::displayName);
+    EXPECT_THAT(name, testing::MatchesRegex("User[1-9][0-9]{8}"));
+    EXPECT_EQ(Country(), "OTH") << "the entry of other regions was chosen";
+}
+
+TEST_F(SocialDemo, APushWaitsOutTheThrottleSoThatTheLatestScoreArrives) {
+    Open("SE");
+    DemoSceneManager::_leaderboardScore = 5;
+    bool named = false;
+    UserManager::I()->UpdateProfile({{"displayName", "Bo"}, {"country", "SE"}}, [&](bool) { named = true; });
+    WaitUntil([&] { return named; });
+
+    std::vector<bool> answers;
+    for (int score : {6, 7, 8}) SocialLeaderboardLayer::PushScoreToLeaderboard(score, [&](bool ok) { answers.push_back(ok); });
+    WaitUntil([&] { return answers.size() == 2; }, 5);
+    EXPECT_THAT(answers, testing::ElementsAre(true, true)) << "the middle score gave way to the last";
+
+    Tap("Demo/Leaderboard");
+    Wait(2);
+    EXPECT_THAT(Texts(), testing::Contains("8"));
+}
+
+}  // namespace
