@@ -61,8 +61,8 @@ TEST_F(SocialJourney, PlayersRankByTheWorldAndByTheirCountry) {
     Shoot(cy, "demo-leaderboard-world");
 
     cy.TapWhenReady("Leaderboard/MyCountry");
-    const View country = cy.WaitUntil("the country list",
-                                      [](const View& view) { return view.HasText("Cy") && !view.HasText("Bob"); });
+    const View country =
+        cy.WaitUntil("the country list", [](const View& view) { return view.HasText("Cy") && !view.HasText("Bob"); });
     EXPECT_TRUE(country.HasText("Norway"));
     EXPECT_EQ(TextsFrom(country, "Cy", 5), (std::vector<std::string>{"Cy", "15", "NO", "Ann", "10"})) << country;
     Shoot(cy, "demo-leaderboard-country");

@@ -44,8 +44,11 @@ Widget Page(Widget window, std::string name) {
 
 /// A sunken list that scrolls; returns the column that holds its rows.
 Widget List(Widget parent, float height, std::string name = "List") {
-    return parent.Well(innerWidth, height).Named(std::move(name)).Group("Rows").Stretched({16, 16, 16, 16}).ScrollingColumn(
-        12);
+    return parent.Well(innerWidth, height)
+        .Named(std::move(name))
+        .Group("Rows")
+        .Stretched({16, 16, 16, 16})
+        .ScrollingColumn(12);
 }
 
 Widget Status(Widget parent) {
@@ -56,7 +59,11 @@ Widget Status(Widget parent) {
 Widget RowCard(Object& root, float width = innerWidth - 40) {
     const Widget row = Widget(root).Sized(width, rowHeight);
     row.Card(width, rowHeight);
-    row.Note("", 42).Named("Name").Sized(width - 420, 60).Aligned(Align::Left).Pinned(Align::Left, 40 + (width - 420) / 2, 2);
+    row.Note("", 42)
+        .Named("Name")
+        .Sized(width - 420, 60)
+        .Aligned(Align::Left)
+        .Pinned(Align::Left, 40 + (width - 420) / 2, 2);
     return row;
 }
 
@@ -76,7 +83,10 @@ void LayOutSignIn(SocialUIDemo& host, Widget screen) {
     column.Button("Guest", Green, &SocialUIDemo::SignInWithGuest).WithIcon("Glyphs/Person").Sized(640, 150);
     column.Button("Facebook", Blue, &SocialUIDemo::SignInWithFacebook).WithIcon("Glyphs/Link").Sized(640, 150);
     column.Button("Apple", Grey, &SocialUIDemo::SignInWithApple).Sized(640, 150);
-    column.Button("Last sign-in", Teal, &SocialUIDemo::SignInWithLast).Named("Last").WithIcon("Glyphs/Restart").Sized(640, 150);
+    column.Button("Last sign-in", Teal, &SocialUIDemo::SignInWithLast)
+        .Named("Last")
+        .WithIcon("Glyphs/Restart")
+        .Sized(640, 150);
     column.TextButton("Test run: 15 guests push scores", &SocialUIDemo::AutoCreateAndPushLeaderboard).Named("TestRun");
 }
 
@@ -168,14 +178,19 @@ void LayOutApplicationRow(Object& root) {
     SmallButton(buttons, "Deny", Red, "Deny");
 }
 
+/// A guild's name and motto side by side, each limited to what a guild may show.
+void GuildInfoFields(Widget row, std::string prefix, Handle<InputField>& name, Handle<InputField>& motto) {
+    name = row.Field(prefix + "Name", "Guild name", 330);
+    motto = row.Field(prefix + "Description", "Motto", 300);
+    Limit(name, guildNameLimit);
+    Limit(motto, mottoLimit);
+}
+
 void LayOutOutsideGuild(SocialGuildDemo& guild, Widget body) {
     const Widget outside = body.Column(20).Named("Outside");
     guild.unjoinUi = outside;
     const Widget create = outside.Row(16);
-    guild.createNameField = create.Field("GuildName", "Guild name", 330);
-    guild.createDescriptionField = create.Field("Description", "Motto", 300);
-    Limit(guild.createNameField, guildNameLimit);
-    Limit(guild.createDescriptionField, mottoLimit);
+    GuildInfoFields(create, "Guild", guild.createNameField, guild.createDescriptionField);
     create.Button("Create", Green, &SocialGuildDemo::CreateGuild).Sized(200, 120);
     const Widget find = outside.Row(16);
     guild.searchField = find.Field("Search", "Name starts at...", 430);
@@ -189,10 +204,7 @@ void LayOutInsideGuild(SocialGuildDemo& guild, Widget body) {
     const Widget inside = body.Column(20).Named("Inside");
     guild.joinedUi = inside;
     const Widget edit = inside.Row(16);
-    guild.updateNameField = edit.Field("NewName", "Guild name", 330);
-    guild.updateDescriptionField = edit.Field("NewDescription", "Motto", 300);
-    Limit(guild.updateNameField, guildNameLimit);
-    Limit(guild.updateDescriptionField, mottoLimit);
+    GuildInfoFields(edit, "New", guild.updateNameField, guild.updateDescriptionField);
     edit.Button("Save", Green, &SocialGuildDemo::UpdateGuildInfo).Named("SaveInfo").Sized(200, 120);
     const Widget show = inside.Row(16);
     show.Button("Members", Blue, &SocialGuildDemo::LoadGuildMembers).Sized(300, 120);
@@ -214,7 +226,9 @@ void LayOutGuild(Widget window) {
     auto& guild = page->Add<SocialGuildDemo>();
     const Widget title = page.Group("Title").Sized(innerWidth, 190);
     title.Ribbon("Guild", Teal, 700);
-    title.IconButton("Restart", Teal, &SocialGuildDemo::OnRefreshClicked).Named("Refresh").Pinned(Align::Right, -50, 10);
+    title.IconButton("Restart", Teal, &SocialGuildDemo::OnRefreshClicked)
+        .Named("Refresh")
+        .Pinned(Align::Right, -50, 10);
     guild.statusText = Status(page);
     const Widget body = page.Group("Body").Sized(innerWidth, 1060);
     LayOutOutsideGuild(guild, body);
@@ -289,7 +303,8 @@ void BuildSocialBasicScene() {
 
     LayOutSignIn(host, screen);
     LayOutTabs(host, screen);
-    const Widget window = screen.Group("Window").Sized(pageWidth, pageHeight).Pinned(Align::Bottom, 0, pageHeight / 2 + 40);
+    const Widget window =
+        screen.Group("Window").Sized(pageWidth, pageHeight).Pinned(Align::Bottom, 0, pageHeight / 2 + 40);
     host.window = window;
     host.profileUI = LayOutProfile(window);
     LayOutLeaderboard(window);

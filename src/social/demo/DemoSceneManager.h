@@ -56,9 +56,7 @@ struct DemoSocialAccountData {
 
 /// The social layer's screens without a game: a score stands in for the progress. It gives the layer its settings and
 /// its cloud save, and opens and closes the pages.
-class DemoSceneManager final : public Engine::Component,
-                               public ISocialServicesConstant,
-                               public ISocialAccountData {
+class DemoSceneManager final : public Engine::Component, public ISocialServicesConstant, public ISocialAccountData {
 public:
     /// The demonstration leaderboard.
     static constexpr char leaderboardId[] = "Zb3kQ8yTn2Wd5Hf7Lp4R";

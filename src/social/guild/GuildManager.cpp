@@ -47,12 +47,14 @@ void Change(const char* function, const Json& parameters, IGuild* listener, Slot
 /// The player's guild id, or the reason that there is none, which has been answered already.
 std::optional<std::string> OwnGuild(IGuild* listener, Slot slot) {
     if (!UserManager::HasDocument()) {
-        ListenerRef<IGuild>{listener}(slot, true, Problem(Cloud::Status::NotFound, ErrorMessage::USER_NOT_FOUND), Json());
+        ListenerRef<IGuild>{listener}(slot, true, Problem(Cloud::Status::NotFound, ErrorMessage::USER_NOT_FOUND),
+                                      Json());
         return std::nullopt;
     }
     const std::string guildId = JsonRead::AsString(UserManager::Field(UserField::guild)).value_or("");
     if (guildId.empty()) {
-        ListenerRef<IGuild>{listener}(slot, true, Problem(Cloud::Status::NotFound, ErrorMessage::USER_NO_GUILD), Json());
+        ListenerRef<IGuild>{listener}(slot, true, Problem(Cloud::Status::NotFound, ErrorMessage::USER_NO_GUILD),
+                                      Json());
         return std::nullopt;
     }
     return guildId;
@@ -67,7 +69,8 @@ bool DocumentHasGuild() {
 void GuildManager::HasGuild(std::function<void(bool)> callback) {
     if (!callback) return;
     if (UserManager::HasDocument()) return callback(DocumentHasGuild());
-    UserManager::I()->LoadUser([callback](bool success, bool exists) { callback(success && exists && DocumentHasGuild()); });
+    UserManager::I()->LoadUser(
+        [callback](bool success, bool exists) { callback(success && exists && DocumentHasGuild()); });
 }
 
 void GuildManager::Search(const std::string& field, const Json& value, int limit, IGuild* listener) {
@@ -98,7 +101,7 @@ void GuildManager::LoadMembers(const std::string& guildId, int limit, IGuild* li
     // Nobody may list the players without a guild, so there is nothing to ask.
     if (guildId.empty())
         return ListenerRef<IGuild>{listener}(&IGuild::OnLoadGuildMembers, true,
-                                     Problem(Cloud::Status::NotFound, ErrorMessage::USER_NO_GUILD), Json());
+                                             Problem(Cloud::Status::NotFound, ErrorMessage::USER_NO_GUILD), Json());
     Steps steps = {{CloudQueryMethod::EQUAL, Json::array({UserField::guild, guildId})}};
     if (limit >= 0) steps.push_back({CloudQueryMethod::LIMIT, limit});
     Find(Collection::USER, steps, listener, &IGuild::OnLoadGuildMembers, ErrorMessage::LOAD_GUILD_MEMBERS_FAILED);

@@ -14,8 +14,7 @@ std::int64_t NumberOf(const Json& row, std::string_view key) {
 
 bool NeedsMerge(const Json& topRanks, const Json& aroundRanks, int topLimit) {
     for (const Json& row : aroundRanks) {
-        if (NumberOf(row, "currentRank") < std::ssize(topRanks) || DemoExtension::IsContain(row, topRanks))
-            return true;
+        if (NumberOf(row, "currentRank") < std::ssize(topRanks) || DemoExtension::IsContain(row, topRanks)) return true;
     }
     return std::ssize(topRanks) < topLimit && !aroundRanks.empty();
 }

@@ -19,8 +19,7 @@ CloudFunctionManager::Callback AnswerTo(ILeaderboard* listener, Slot slot, Json 
     };
 }
 
-Json RankParameters(const std::string& leaderboardId, std::optional<int> count, const std::string& uid,
-                    bool filtered) {
+Json RankParameters(const std::string& leaderboardId, std::optional<int> count, const std::string& uid, bool filtered) {
     Json parameters = {{"leaderboardId", leaderboardId}};
     if (count) parameters["count"] = *count;
     parameters["filtered"] = filtered;
@@ -34,8 +33,9 @@ void LeaderboardManager::PushToLeaderboard(const std::string& leaderboardId, int
                                            Done callback) {
     Json parameters = {{"leaderboardId", leaderboardId}, {"value", value}};
     if (!filterValue.empty()) parameters["filterValue"] = filterValue;
-    CloudFunctionManager::I()->Call(CloudFunction::PUSH_LEADERBOARD, parameters, nullptr,
-                                    [callback](const CloudFunctionCallback& answer) { Answer(callback, answer.Success); });
+    CloudFunctionManager::I()->Call(
+        CloudFunction::PUSH_LEADERBOARD, parameters, nullptr,
+        [callback](const CloudFunctionCallback& answer) { Answer(callback, answer.Success); });
 }
 
 void LeaderboardManager::GetRank(const std::string& leaderboardId, const std::string& uid, bool filtered,
@@ -66,8 +66,8 @@ void LeaderboardManager::GetTopRanks(const std::string& leaderboardId, const std
     };
     const auto onFound = [listener, parameters, key, cache = Caching](const CloudQueryResult& found) {
         if (!found.Query) {
-            const Error error = Platform::TaskError(Cloud::Status::Unavailable,
-                                                    ErrorMessage::LEADERBOARD_LOAD_TOP_RANKS_FAILED);
+            const Error error =
+                Platform::TaskError(Cloud::Status::Unavailable, ErrorMessage::LEADERBOARD_LOAD_TOP_RANKS_FAILED);
             return listener(&ILeaderboard::OnGetTopRanks, !found.Success, error, parameters, Json());
         }
         Json result;

@@ -1,8 +1,8 @@
 #include "social/ui/SocialLeaderboardLayer.h"
 
 #include "engine/core/TextForms.h"
-#include "engine/tween/Tweens.h"
 #include "engine/system/Device.h"
+#include "engine/tween/Tweens.h"
 #include "social/core/CloudFunctionManager.h"
 #include "social/core/Logger.h"
 #include "social/core/UserManager.h"
@@ -10,6 +10,7 @@
 #include "social/save/SocialServicesConstant.h"
 #include "social/signin/LoginManager.h"
 #include "social/ui/NotificationDot.h"
+#include "social/ui/RowParts.h"
 #include "social/ui/SocialConfirmManager.h"
 #include "social/ui/SocialServicesAdvanceManager.h"
 #include "social/ui/SocialSetupProfileManager.h"
@@ -46,13 +47,6 @@ void Replace(std::string& text, std::string_view placeholder, const std::string&
 
 void MarkLeaderboardSeen() {
     NotificationDot::SetNotificationStatus(NotificationDot::NotificationType::SocialLeaderboard, false);
-}
-
-template <class T>
-T& PartOf(Object& row, std::string_view name) {
-    Object* part = row.Find(name);
-    if (!part) throw std::logic_error(fmt::format("A leaderboard row needs a part named {}.", name));
-    return part->Require<T>();
 }
 
 }  // namespace
@@ -223,7 +217,8 @@ bool SocialLeaderboardLayer::IsShownFilter(const Json& parameters, const char* k
 void SocialLeaderboardLayer::OnGetTopRanks(bool isFaulted, const Error& exception, const Json& parameters,
                                            const Json& result) {
     if (!IsShownFilter(parameters, "filter", true)) return Logger::Log("GetTopRank: OnGetTopRanks wrong filter");
-    if (isFaulted) return OnListFailed(exception, [this] { _lastCountryFilterType ? GetTopFilterRanks() : GetTopRanks(); });
+    if (isFaulted)
+        return OnListFailed(exception, [this] { _lastCountryFilterType ? GetTopFilterRanks() : GetTopRanks(); });
     _playerLB_List = JsonRead::Array(result, "topRanks");
     Logger::Log("OnGetTopRanks");
     for (const Json& row : _playerLB_List)
@@ -252,9 +247,8 @@ void SocialLeaderboardLayer::OnGetAroundRanks(bool isFaulted, const Error& excep
         return Logger::Log("OnGetAroundRanks: OnGetAroundRanks wrong filter");
     Logger::Log(std::string("OnGetAroundRank done.") + TextForms::BoolText(!isFaulted));
     if (isFaulted)
-        return OnListFailed(exception, [this] {
-            GetAroundRanks(Settings().LeaderboardLimitAroundRank(), _lastCountryFilterType);
-        });
+        return OnListFailed(
+            exception, [this] { GetAroundRanks(Settings().LeaderboardLimitAroundRank(), _lastCountryFilterType); });
     _playerLB_AroundList = Json::array();
     for (const Json& row : JsonRead::Array(result, "aroundPlayers")) {
         if (!row.is_object()) continue;
@@ -285,9 +279,9 @@ void SocialLeaderboardLayer::RefreshLeaderboardList() {
     myId = LoginManager::UserId();
     SetLoadingLayer(false);
     ReturnAllRows();
-    std::tie(_playerLB_List, _playerLB_AroundList) = DemoExtension::MergeRanks(
-        _playerLB_List, _playerLB_AroundList, Settings().LeaderboardLimitTopRank(),
-        Settings().LeaderboardLimitAroundRank());
+    std::tie(_playerLB_List, _playerLB_AroundList) =
+        DemoExtension::MergeRanks(_playerLB_List, _playerLB_AroundList, Settings().LeaderboardLimitTopRank(),
+                                  Settings().LeaderboardLimitAroundRank());
 
     bool isPlayerOnTop = false;
     for (int i = 0; i < std::ssize(_playerLB_List); ++i) {
@@ -308,13 +302,7 @@ void SocialLeaderboardLayer::RefreshLeaderboardList() {
 }
 
 void SocialLeaderboardLayer::UpdateItemInfo(Object& item, int index, const Json& rank, bool isMyRank) {
-    const bool hasBadge = index >= 0 && index < std::ssize(playerLB_topSprites);
-    auto& badge = PartOf<Image>(item, "IndexImage");
-    badge.Owner().SetActive(hasBadge);
-    if (hasBadge) badge.sprite = playerLB_topSprites[std::size_t(index)];
-    auto& number = PartOf<Text>(item, "IndexText");
-    number.Owner().SetActive(!hasBadge);
-    number.text = std::to_string(index + 1);
+    ShowPlace(item, index, playerLB_topSprites);
 
     std::string flag = TextOf(rank, "filterValue"), name = TextOf(rank, "displayName");
     PartOf<Image>(item, "Bg").sprite = isMyRank ? playerLB_MyLeaderSprite : playerLB_NormalSprite;

@@ -94,8 +94,7 @@ std::string SocialServicesAdvanceManager::LookUpAddress() {
     return Assets::SettingText("ipLookup.host") + "/json";
 }
 
-void SocialServicesAdvanceManager::GetCountryByAPI(const std::string& uri,
-                                                   std::function<void(std::string)> callback) {
+void SocialServicesAdvanceManager::GetCountryByAPI(const std::string& uri, std::function<void(std::string)> callback) {
     const Handle<SocialServicesAdvanceManager> manager = instance();
     if (!manager) return callback("");
     manager->StartRoutine(manager->LookUp(uri, std::move(callback)));

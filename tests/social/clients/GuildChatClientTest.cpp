@@ -23,17 +23,39 @@ struct Page : Engine::Component, IGuild, IChatListener {
     void OnCreateGuild(bool f, const Guild::Error& e, const Json& r) override { Note("OnCreateGuild", f, e, r); }
     void OnLoadGuildInfo(bool f, const Guild::Error& e, const Json& r) override { Note("OnLoadGuildInfo", f, e, r); }
     void OnLoadGuildList(bool f, const Guild::Error& e, const Json& r) override { Note("OnLoadGuildList", f, e, r); }
-    void OnLoadGuildMembers(bool f, const Guild::Error& e, const Json& r) override { Note("OnLoadGuildMembers", f, e, r); }
-    void OnLoadGuildApplication(bool f, const Guild::Error& e, const Json& r) override { Note("OnLoadGuildApplication", f, e, r); }
-    void OnSendGuildApplication(bool f, const Guild::Error& e, const Json& r) override { Note("OnSendGuildApplication", f, e, r); }
-    void OnAcceptGuildApplication(bool f, const Guild::Error& e, const Json& r) override { Note("OnAcceptGuildApplication", f, e, r); }
-    void OnDenyGuildApplication(bool f, const Guild::Error& e, const Json& r) override { Note("OnDenyGuildApplication", f, e, r); }
-    void OnSendGuildInvitation(bool f, const Guild::Error& e, const Json& r) override { Note("OnSendGuildInvitation", f, e, r); }
-    void OnAcceptGuildInvitation(bool f, const Guild::Error& e, const Json& r) override { Note("OnAcceptGuildInvitation", f, e, r); }
-    void OnDenyGuildInvitation(bool f, const Guild::Error& e, const Json& r) override { Note("OnDenyGuildInvitation", f, e, r); }
-    void OnUpdateGuildMemberRole(bool f, const Guild::Error& e, const Json& r) override { Note("OnUpdateGuildMemberRole", f, e, r); }
-    void OnUpdateGuildInfo(bool f, const Guild::Error& e, const Json& r) override { Note("OnUpdateGuildInfo", f, e, r); }
-    void OnKickGuildMember(bool f, const Guild::Error& e, const Json& r) override { Note("OnKickGuildMember", f, e, r); }
+    void OnLoadGuildMembers(bool f, const Guild::Error& e, const Json& r) override {
+        Note("OnLoadGuildMembers", f, e, r);
+    }
+    void OnLoadGuildApplication(bool f, const Guild::Error& e, const Json& r) override {
+        Note("OnLoadGuildApplication", f, e, r);
+    }
+    void OnSendGuildApplication(bool f, const Guild::Error& e, const Json& r) override {
+        Note("OnSendGuildApplication", f, e, r);
+    }
+    void OnAcceptGuildApplication(bool f, const Guild::Error& e, const Json& r) override {
+        Note("OnAcceptGuildApplication", f, e, r);
+    }
+    void OnDenyGuildApplication(bool f, const Guild::Error& e, const Json& r) override {
+        Note("OnDenyGuildApplication", f, e, r);
+    }
+    void OnSendGuildInvitation(bool f, const Guild::Error& e, const Json& r) override {
+        Note("OnSendGuildInvitation", f, e, r);
+    }
+    void OnAcceptGuildInvitation(bool f, const Guild::Error& e, const Json& r) override {
+        Note("OnAcceptGuildInvitation", f, e, r);
+    }
+    void OnDenyGuildInvitation(bool f, const Guild::Error& e, const Json& r) override {
+        Note("OnDenyGuildInvitation", f, e, r);
+    }
+    void OnUpdateGuildMemberRole(bool f, const Guild::Error& e, const Json& r) override {
+        Note("OnUpdateGuildMemberRole", f, e, r);
+    }
+    void OnUpdateGuildInfo(bool f, const Guild::Error& e, const Json& r) override {
+        Note("OnUpdateGuildInfo", f, e, r);
+    }
+    void OnKickGuildMember(bool f, const Guild::Error& e, const Json& r) override {
+        Note("OnKickGuildMember", f, e, r);
+    }
     void OnLeaveGuild(bool f, const Guild::Error& e, const Json& r) override { Note("OnLeaveGuild", f, e, r); }
 
     void OnConnected() override { events.push_back("connected"); }

@@ -1,5 +1,5 @@
-#include "social/leaderboard/DemoExtension.h"
 #include "social/clients/SocialClientPlay.h"
+#include "social/leaderboard/DemoExtension.h"
 
 namespace {
 

@@ -67,7 +67,8 @@ TEST_F(SocialDemo, APushWaitsOutTheThrottleSoThatTheLatestScoreArrives) {
     WaitUntil([&] { return named; });
 
     std::vector<bool> answers;
-    for (int score : {6, 7, 8}) SocialLeaderboardLayer::PushScoreToLeaderboard(score, [&](bool ok) { answers.push_back(ok); });
+    for (int score : {6, 7, 8})
+        SocialLeaderboardLayer::PushScoreToLeaderboard(score, [&](bool ok) { answers.push_back(ok); });
     WaitUntil([&] { return answers.size() == 2; }, 5);
     EXPECT_THAT(answers, testing::ElementsAre(true, true)) << "the middle score gave way to the last";
 

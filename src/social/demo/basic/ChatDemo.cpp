@@ -3,6 +3,7 @@
 #include "social/core/CloudAppManager.h"
 #include "social/core/Logger.h"
 #include "social/core/UserManager.h"
+#include "social/ui/RowParts.h"
 
 namespace SocialServices::Demo::Basic {
 
@@ -88,9 +89,9 @@ void ChatDemo::RefreshChatMessages(Object& item, const IChatMessage& message) {
         if (member.contains(UserField::displayName)) name = JsonRead::String(member, UserField::displayName);
         break;
     }
-    item.Find("Message")->Require<Text>().text = fmt::format("{}: {}", name, message.Message());
-    item.Find("Donate")->SetActive(false);
-    item.Find("Timestamp")->Require<Text>().text = fmt::format("{}", message.Timestamp());
+    PartOf<Text>(item, "Message").text = fmt::format("{}: {}", name, message.Message());
+    PartOf<Object>(item, "Donate").SetActive(false);
+    PartOf<Text>(item, "Timestamp").text = fmt::format("{}", message.Timestamp());
 }
 
 void ChatDemo::UpdateState(ChatState state) {

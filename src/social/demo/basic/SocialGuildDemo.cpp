@@ -4,6 +4,7 @@
 #include "social/core/Logger.h"
 #include "social/core/UserManager.h"
 #include "social/signin/LoginManager.h"
+#include "social/ui/RowParts.h"
 
 namespace SocialServices::Demo::Basic {
 
@@ -19,19 +20,13 @@ std::string OwnGuildId() {
     return JsonRead::AsString(UserManager::Field(UserField::guild)).value_or("");
 }
 
-Object& PartOf(Object& row, std::string_view name) {
-    Object* part = row.Find(name);
-    if (!part) throw std::logic_error(fmt::format("A row needs a part named {}.", name));
-    return *part;
-}
-
 void SetText(Object& row, std::string_view name, std::string text) {
-    PartOf(row, name).Require<Text>().text = std::move(text);
+    PartOf<Text>(row, name).text = std::move(text);
 }
 
 /// Rows are made anew for each list, so their buttons have nothing else to do.
 void Bind(Object& row, std::string_view name, Action action) {
-    PartOf(row, name).Require<Button>().onClick.Bind(std::move(action));
+    PartOf<Button>(row, name).onClick.Bind(std::move(action));
 }
 
 }  // namespace
@@ -264,7 +259,7 @@ void SocialGuildDemo::UpdateMemberItemInfo(bool isAdmin, Object& item, int, cons
     if (isSelf) name += " - You";
     SetText(item, "Name", name);
     Bind(item, "Update", WhileAlive([this, uid = info.uid] { UpdateRole(uid, adminRole); }));
-    PartOf(item, "Kick").SetActive(isAdmin && !isSelf);
+    PartOf<Object>(item, "Kick").SetActive(isAdmin && !isSelf);
     if (isAdmin && !isSelf) Bind(item, "Kick", WhileAlive([this, uid = info.uid] { KickMember(uid); }));
 }
 
@@ -278,8 +273,10 @@ void SocialGuildDemo::RefreshApplicationList(const std::vector<GuildApplication>
 
 void SocialGuildDemo::UpdateApplicationItemInfo(Object& item, const GuildApplication& application) {
     SetText(item, "Name", JsonRead::String(application.moreInfo, UserField::displayName));
-    Bind(item, "Accept", WhileAlive([this, uid = application.uid] { GuildManager::I()->ReplyApplication(uid, true, this); }));
-    Bind(item, "Deny", WhileAlive([this, uid = application.uid] { GuildManager::I()->ReplyApplication(uid, false, this); }));
+    Bind(item, "Accept",
+         WhileAlive([this, uid = application.uid] { GuildManager::I()->ReplyApplication(uid, true, this); }));
+    Bind(item, "Deny",
+         WhileAlive([this, uid = application.uid] { GuildManager::I()->ReplyApplication(uid, false, this); }));
 }
 
 }  // namespace SocialServices::Demo::Basic

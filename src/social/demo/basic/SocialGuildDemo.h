@@ -88,6 +88,7 @@ public:
     /// A row has "Name" and the buttons "Accept" and "Deny".
     Engine::Template applicationItem;
     Engine::Handle<Engine::Object> applicationList, applicationListContent;
+
 private:
     void OnEnable() override { CheckToShowUI(); }
 

@@ -5,6 +5,7 @@
 #include "social/leaderboard/DemoExtension.h"
 #include "social/share/ShareManager.h"
 #include "social/signin/LoginManager.h"
+#include "social/ui/RowParts.h"
 
 namespace SocialServices::Demo::Basic {
 
@@ -14,13 +15,6 @@ namespace {
 
 std::string FieldText(const Json& map, std::string_view key) {
     return JsonRead::AsString(JsonRead::Member(map, key)).value_or("");
-}
-
-template <class T>
-T& PartOf(Object& row, std::string_view name) {
-    Object* part = row.Find(name);
-    if (!part) throw std::logic_error(fmt::format("A row needs a part named {}.", name));
-    return part->Require<T>();
 }
 
 std::string OwnCountry() {
@@ -39,9 +33,9 @@ void SocialProfileDemo::UpdateInfo() {
 void SocialProfileDemo::Save() {
     const Json profile = {{"displayName", nameField->Value()}, {"country", countryDropdown->SelectedText()}};
     UserManager::I()->UpdateProfile(profile, WhileAlive([this](bool success) {
-        Logger::Log(success ? "Update info success" : "Update info failed");
-        if (statusText) statusText->text = success ? "Saved." : "Not saved. Try again.";
-    }));
+                                        Logger::Log(success ? "Update info success" : "Update info failed");
+                                        if (statusText) statusText->text = success ? "Saved." : "Not saved. Try again.";
+                                    }));
 }
 
 void SocialProfileDemo::DeleteAccount() {
@@ -62,14 +56,15 @@ void SocialShareDemo::Start() {
 
 void SocialShareDemo::ShareLink() {
     ShareManager::I()->GenerateLink(DOMAIN, DYNAMIC_LINK, WhileAlive([this](const std::optional<std::string>& link) {
-        if (!link || link->empty()) {
-            Logger::LogError("Share link failed.");
-            if (statusText) statusText->text = "No link was made: sharing is not open yet.";
-            return;
-        }
-        Logger::Log("Share link: " + *link);
-        if (statusText) statusText->text = *link;
-    }));
+                                        if (!link || link->empty()) {
+                                            Logger::LogError("Share link failed.");
+                                            if (statusText)
+                                                statusText->text = "No link was made: sharing is not open yet.";
+                                            return;
+                                        }
+                                        Logger::Log("Share link: " + *link);
+                                        if (statusText) statusText->text = *link;
+                                    }));
 }
 
 void SocialLeaderboardDemo::PushScoreToLeaderboard(const std::string& country) {
@@ -158,13 +153,7 @@ void SocialLeaderboardDemo::RefreshLeaderboardList() {
 }
 
 void SocialLeaderboardDemo::UpdateItemInfo(Object& item, int index, const Json& rank) {
-    const bool hasBadge = index >= 0 && index < std::ssize(topSprites);
-    auto& badge = PartOf<Image>(item, "IndexImage");
-    badge.Owner().SetActive(hasBadge);
-    if (hasBadge) badge.sprite = topSprites[std::size_t(index)];
-    auto& number = PartOf<Text>(item, "IndexText");
-    number.Owner().SetActive(!hasBadge);
-    number.text = std::to_string(index + 1);
+    ShowPlace(item, index, topSprites);
     PartOf<Text>(item, "Name").text = FieldText(rank, "displayName");
     PartOf<Text>(item, "Score").text = FieldText(rank, "value");
 }

@@ -27,7 +27,8 @@ void SocialUIDemo::Start() {
     tab->SetActive(false);
     UpdateWindow();
     signInWindow->SetActive(true);
-    if (const auto gate = CloudAppManager::I()) Listen(gate->CloudInitEvent, [this](bool success) { OnInitCloud(success); });
+    if (const auto gate = CloudAppManager::I())
+        Listen(gate->CloudInitEvent, [this](bool success) { OnInitCloud(success); });
     if (const auto login = LoginManager::I()) {
         Listen(login->_onLogInSuccess, [this] { OnSignedIn(); });
         Listen(login->_onLoggedOut, [this] { OnSignedOut(); });
@@ -79,19 +80,20 @@ Routine SocialUIDemo::TestAccount() {
     const Json profile = {{"displayName", JsonRead::String(UserManager::Field(UserField::userId), "")},
                           {"country", _autoCreateCountry}};
     UserManager::I()->UpdateProfile(profile, WhileAlive([this](bool updated) {
-        if (!updated) {
-            LoginManager::I()->SignOut();
-            return AutoCreateAndPushLeaderboard();
-        }
-        const int score = Random::Range(lowestTestScore, testScoreEnd);
-        LeaderboardManager::I()->PushToLeaderboard(leaderboardId, score, "", WhileAlive([this, score](bool pushed) {
-            // A failed push leaves the test account signed in, and ends the run.
-            if (!pushed) return;
-            LoginManager::I()->SignOut();
-            Logger::LogFormat("Done: {0}", score);
-            AutoCreateAndPushLeaderboard();
-        }));
-    }));
+                                        if (!updated) {
+                                            LoginManager::I()->SignOut();
+                                            return AutoCreateAndPushLeaderboard();
+                                        }
+                                        const int score = Random::Range(lowestTestScore, testScoreEnd);
+                                        LeaderboardManager::I()->PushToLeaderboard(
+                                            leaderboardId, score, "", WhileAlive([this, score](bool pushed) {
+                                                // A failed push leaves the test account signed in, and ends the run.
+                                                if (!pushed) return;
+                                                LoginManager::I()->SignOut();
+                                                Logger::LogFormat("Done: {0}", score);
+                                                AutoCreateAndPushLeaderboard();
+                                            }));
+                                    }));
 }
 
 void SocialUIDemo::OnSignedIn() {
