@@ -2,6 +2,7 @@
 #include "social/core/UserManager.h"
 #include "social/demo/DemoSceneManager.h"
 #include "social/demo/SocialDemoScenes.h"
+#include "social/demo/basic/SocialUIDemo.h"
 #include "social/signin/LoginManager.h"
 #include "social/ui/SocialLeaderboardLayer.h"
 #include "social/ui/SocialSetupProfileManager.h"
@@ -75,6 +76,66 @@ TEST_F(SocialDemo, APushWaitsOutTheThrottleSoThatTheLatestScoreArrives) {
     Tap("Demo/Leaderboard");
     Wait(2);
     EXPECT_THAT(Texts(), testing::Contains("8"));
+}
+
+}  // namespace
+
+namespace {
+
+using SocialServices::Demo::Basic::SocialUIDemo;
+
+class SocialBasics : public ServicesPlay {
+protected:
+    SocialBasics() {
+        Engine::Scene::Register("social-basic", {SocialServices::Demo::BuildSocialBasicScene});
+        Engine::Scene::Load("social-basic");
+        Step(2);
+        host = Engine::Scene::Find<SocialUIDemo>();
+        host->_autoCreateMax = 3;
+    }
+
+    int RankedPlayers() {
+        int ranked = -1;
+        struct Count : SocialServices::Leaderboard::ILeaderboard {
+            int& ranked;
+            explicit Count(int& ranked) : ranked(ranked) {}
+            void OnGetTopRanks(bool, const SocialServices::Leaderboard::Error&, const Json&,
+                               const Json& result) override {
+                ranked = int(JsonRead::Array(result, "topRanks").size());
+            }
+            void OnGetCurrentRank(bool, const SocialServices::Leaderboard::Error&, const Json&, const Json&) override {}
+            void OnGetAroundRanks(bool, const SocialServices::Leaderboard::Error&, const Json&, const Json&) override {}
+        } count(ranked);
+        SocialServices::LeaderboardManager::I()->GetTopRanks(SocialUIDemo::leaderboardId, "all", &count);
+        WaitUntil([&] { return ranked >= 0; });
+        return ranked;
+    }
+
+    Engine::Handle<SocialUIDemo> host;
+};
+
+TEST_F(SocialBasics, ATestRunSignsInGuestsThatEachPushAScoreAndThenSaysItIsDone) {
+    Tap("Basic/TestRun");
+    WaitUntil([&] { return !host->_autoCreateTesting; }, 60);
+    EXPECT_FALSE(LoginManager::IsLoggedIn());
+    EXPECT_THAT(Buttons(), testing::Contains("Basic/Guest")) << "the sign-in page is back";
+    Tap("Basic/Guest");
+    WaitUntil([] { return LoginManager::IsLoggedIn() && !LoginManager::IsLoggingIn(); });
+    EXPECT_EQ(RankedPlayers(), 3);
+}
+
+TEST_F(SocialBasics, AFailedStepEndsTheRunAndThePageHearsTheNextSignIn) {
+    Platform::Outcomes::Set("functions", "fail");
+    Tap("Basic/TestRun");
+    Wait(3);
+    EXPECT_FALSE(host->_autoCreateTesting);
+    TakeFaults();
+
+    Platform::Outcomes::Set("functions", "ok");
+    Tap("Basic/Guest");
+    WaitUntil([] { return LoginManager::IsLoggedIn(); });
+    Wait(0.5);
+    EXPECT_THAT(Buttons(), testing::Contains("Basic/Profile")) << "the tabs show for the player";
 }
 
 }  // namespace

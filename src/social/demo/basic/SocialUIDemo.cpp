@@ -31,6 +31,9 @@ void SocialUIDemo::Start() {
         Listen(gate->CloudInitEvent, [this](bool success) { OnInitCloud(success); });
     if (const auto login = LoginManager::I()) {
         Listen(login->_onLogInSuccess, [this] { OnSignedIn(); });
+        Listen(login->_onLogInFailed, [this] {
+            if (_autoCreateTesting) EndTestRun("the sign-in failed");
+        });
         Listen(login->_onLoggedOut, [this] { OnSignedOut(); });
     }
 }
@@ -94,6 +97,13 @@ Routine SocialUIDemo::TestAccount() {
                                                 AutoCreateAndPushLeaderboard();
                                             }));
                                     }));
+}
+
+// The page must not stay deaf to sign-ins after a step that failed: the run ends, and whoever is signed in is shown.
+void SocialUIDemo::EndTestRun(std::string_view reason) {
+    _autoCreateTesting = false;
+    Logger::LogError(fmt::format("Test run stopped: {}.", reason));
+    LoginManager::IsLoggedIn() ? OnSignedIn() : OnSignedOut();
 }
 
 void SocialUIDemo::OnSignedIn() {

@@ -45,6 +45,7 @@ private:
 
     void Start() override;
     Engine::Routine TestAccount();
+    void EndTestRun(std::string_view reason);
 };
 
 }  // namespace SocialServices::Demo::Basic
