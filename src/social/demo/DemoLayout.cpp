@@ -31,7 +31,7 @@ void LayOutHome(DemoSceneManager& host, Widget root) {
     const Widget card = popup.Well(760, 300);
     card.Picture("Icons/Star", 180).Pinned(Align::Left, 150, 0);
     card.Note("Score", 46).Pinned(Align::Left, 420, 60);
-    host.ScoreText = card.Label("0", 110).FixedDigits().Pinned(Align::Left, 420, -40).Pivoted(Align::Left);
+    host.ScoreText = card.Label("0", 110).FixedDigits().Pinned(Align::Left, 420, -40);
 
     const Widget adds = popup.Row(30);
     adds.Button("+1", Orange, &DemoSceneManager::OnAddOneClicked).Named("AddOne").Sized(360, 160);
