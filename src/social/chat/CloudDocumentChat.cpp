@@ -124,4 +124,56 @@ void RealtimeChat::Connect() {
         Logger::LogError("RealtimeChat: sign in to the cloud first.");
 }
 
+namespace {
+
+std::string TextOf(const Json& message) {
+    return JsonRead::AsString(message).value_or("");
+}
+
+}  // namespace
+
+void RealtimeChat::OnConnected() {
+    if (listener) listener->OnConnected();
+}
+
+void RealtimeChat::OnDisconnected() {
+    if (listener) listener->OnDisconnected();
+}
+
+void RealtimeChat::OnGetMessages(const std::string& channel, const std::vector<std::string>& senders,
+                                 const std::vector<Json>& messages) {
+    if (!listener) return;
+    std::vector<ChatMessage> received;
+    for (std::size_t i = 0; i < senders.size(); ++i) {
+        ChatMessage& message =
+            received.emplace_back(channel, senders[i], i < messages.size() ? TextOf(messages[i]) : "");
+        message.SetTimestamp(Utils::CurrentTime());
+    }
+    listener->OnGetPublicMessages(channel, received);
+}
+
+void RealtimeChat::OnPrivateMessage(const std::string& sender, const Json& message, const std::string& channel) {
+    if (listener) listener->OnGetPrivateMessage(ChatMessage(channel, sender, TextOf(message)));
+}
+
+void RealtimeChat::OnSubscribed(const std::vector<std::string>& channels, const std::vector<bool>& results) {
+    if (listener) listener->OnListened(channels, results);
+}
+
+void RealtimeChat::OnUnsubscribed(const std::vector<std::string>& channels) {
+    if (listener) listener->OnIgnored(channels);
+}
+
+void RealtimeChat::OnUserSubscribed(const std::string& channel, const std::string& user) {
+    if (listener) listener->OnUserListened(channel, user);
+}
+
+void RealtimeChat::OnUserUnsubscribed(const std::string& channel, const std::string& user) {
+    if (listener) listener->OnUserIgnored(channel, user);
+}
+
+void RealtimeChat::OnStatusUpdate(const std::string& user, int status, bool gotMessage, const Json& message) {
+    if (listener) listener->OnStatusUpdate(user, status, gotMessage, message);
+}
+
 }  // namespace SocialServices::Chat

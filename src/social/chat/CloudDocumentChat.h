@@ -56,6 +56,19 @@ public:
     void SendPublicMessage(const IChatMessage&) override { IsInitialized(); }
     void SendPrivateMessage(const IChatMessage&) override { IsInitialized(); }
 
+    // What the service would report, passed on to the listener. Nothing reports while it is off.
+    void OnConnected();
+    void OnDisconnected();
+    /// One message from each sender, the texts at the same places; a missing text is empty.
+    void OnGetMessages(const std::string& channel, const std::vector<std::string>& senders,
+                       const std::vector<Json>& messages);
+    void OnPrivateMessage(const std::string& sender, const Json& message, const std::string& channel);
+    void OnSubscribed(const std::vector<std::string>& channels, const std::vector<bool>& results);
+    void OnUnsubscribed(const std::vector<std::string>& channels);
+    void OnUserSubscribed(const std::string& channel, const std::string& user);
+    void OnUserUnsubscribed(const std::string& channel, const std::string& user);
+    void OnStatusUpdate(const std::string& user, int status, bool gotMessage, const Json& message);
+
     static constexpr char _version[] = "1.0";
 
 private:

@@ -273,7 +273,9 @@ void LayOutChat(Widget window) {
     switcher._cloudDocumentChatButton =
         kinds.Button("Documents", Purple, &SocialChatDemo::OnCloudDocumentClicked).Sized(360, 110);
     const Widget body = page.Group("Body").Sized(innerWidth, 1000);
-    switcher._realtimeChatWindow = LayOutChatWindow<RealtimeChatDemo>(body, "Realtime", ChatType::Realtime);
+    const Widget realtime = LayOutChatWindow<RealtimeChatDemo>(body, "Realtime", ChatType::Realtime);
+    realtime.Part("Messages").Paragraph("The realtime chat is switched off. Try the document chat.", 640, 44);
+    switcher._realtimeChatWindow = realtime;
     switcher._cloudDocumentChatWindow =
         LayOutChatWindow<CloudDocumentChatDemo>(body, "Documents", ChatType::CloudDocument);
 }
