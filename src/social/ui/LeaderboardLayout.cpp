@@ -32,6 +32,13 @@ void LayOutSeparator(Object& root) {
     separator.Note("- - -  around you  - - -", 38);
 }
 
+/// Holds a filter button, with the tick that marks it chosen beside it, out of reach of its grey.
+Widget FilterSlot(Widget row) {
+    const Widget slot = row.Group("Filter").Sized(370, 140);
+    slot.Picture("Icons/Tick", 84).Named("Chosen").Pinned(Align::TopRight, -10, -10).Hidden();
+    return slot;
+}
+
 /// A picture and a sentence over the list, for when it has nothing to show.
 Widget Cover(Widget list, std::string name, Art icon, std::string text) {
     const Widget cover = list.Group(std::move(name)).Stretched().Solid();
@@ -53,14 +60,19 @@ SocialLeaderboardLayer& LayOutLeaderboardLayer(Object& root, Action onClose) {
     const Widget main = body.Group("Main").Stretched();
     layer.MainLayerLeaderBoard = main;
     const Widget filters = main.Row(30).Pinned(Align::Top, 0, -75);
-    layer.playerLB_ButtonWorld =
-        filters.Button("World", Blue, &SocialLeaderboardLayer::OnWorldClicked).WithIcon("Glyphs/Globe").Sized(370, 140);
-    const Widget country = filters.Button("My country", Teal, &SocialLeaderboardLayer::OnMyCountryClicked)
+    layer.playerLB_ButtonWorld = FilterSlot(filters)
+                                     .Button("World", Blue, &SocialLeaderboardLayer::OnWorldClicked)
+                                     .WithIcon("Glyphs/Globe")
+                                     .Sized(370, 140);
+    const Widget country = FilterSlot(filters)
+                               .Button("My country", Teal, &SocialLeaderboardLayer::OnMyCountryClicked)
                                .Named("MyCountry")
                                .WithIcon("Glyphs/Person")
                                .Sized(370, 140);
     layer.playerLB_ButtonMyCountry = country;
     layer.playerLB_TextMyCountry = country.Caption();
+    for (const Handle<Button>& button : {layer.playerLB_ButtonWorld, layer.playerLB_ButtonMyCountry})
+        button->Owner().Parent()->Find("Chosen")->BringToFront();
 
     const Widget list = main.Well(listWidth, listHeight).Pinned(Align::Bottom, 0, listHeight / 2);
     layer.playerLB_Content = list.Group("Rows").Stretched({20, 20, 20, 20}).ScrollingColumn(14);

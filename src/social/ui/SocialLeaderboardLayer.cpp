@@ -45,6 +45,12 @@ void Replace(std::string& text, std::string_view placeholder, const std::string&
         text.replace(at, placeholder.size(), value);
 }
 
+/// The list that is shown has its button marked, so that the choice does not show by colour alone.
+void MarkChosen(Button& button, bool chosen) {
+    Object* slot = button.Owner().Parent();
+    if (Object* mark = slot ? slot->Find("Chosen") : nullptr) mark->SetActive(chosen);
+}
+
 void MarkLeaderboardSeen() {
     NotificationDot::SetNotificationStatus(NotificationDot::NotificationType::SocialLeaderboard, false);
 }
@@ -168,6 +174,8 @@ void SocialLeaderboardLayer::PlayerLB_OnClickFilterButton(bool countryFilter) {
         playerLB_TextMyCountry->text = country->second;
     playerLB_ButtonMyCountry->interactable = !countryFilter;
     playerLB_ButtonWorld->interactable = countryFilter;
+    MarkChosen(*playerLB_ButtonWorld, !countryFilter);
+    MarkChosen(*playerLB_ButtonMyCountry, countryFilter);
 
     _playerLB_List = _playerLB_AroundList = _playerLB_currentRank = nullptr;
     ReturnAllRows();
