@@ -185,6 +185,8 @@ void SocialGuildDemo::OnSearchGuild(bool isFaulted, const Error& exception, cons
 
 void SocialGuildDemo::OnLoadGuildInfo(bool isFaulted, const Error& exception, const Json& result) {
     Note("OnLoadGuildInfo Success: ", isFaulted, exception);
+    if (isFaulted && OwnGuildId().empty() && statusText)
+        statusText->text = "You are in no guild yet. Make one, or apply to one below.";
     if (isFaulted) return;
     _guildInfo = GuildInfo::From(result);
     RefreshGuildInfo();
