@@ -89,9 +89,9 @@ public:
         return transport.Send({operation, arguments.dump(), player.token});
     }
 
-    void Push(const World::Player& player) {
+    void Push(const World::Player& player, int value) {
         Send(player, "functions/pushLeaderboardData",
-             {{"leaderboardId", "weekly"}, {"value", Number()}, {"filterValue", player.country}});
+             {{"leaderboardId", "weekly"}, {"value", value}, {"filterValue", player.country}});
     }
 
 private:
@@ -120,12 +120,13 @@ void Sync(benchmark::State& state) {
 
 void PushScore(benchmark::State& state) {
     Client client(state);
-    for (auto _ : state) client.Push(client.Anyone());
+    for (auto _ : state) client.Push(client.Anyone(), client.Number());
 }
 
 void ReadTopList(benchmark::State& state) {
     Client client(state);
-    client.Push(client.Anyone());
+    // The world was written straight into the database; a score at the top has the server write its top list.
+    client.Push(client.Anyone(), maxScore);
     const Json query = Cloud::Query("LeaderboardTree")
                            .WhereEqualTo("leaderboardId", "weekly")
                            .WhereEqualTo("filterValue", "all")
