@@ -56,6 +56,21 @@ TEST_F(AudioSystemTest, AnEffectLivesTwiceItsLengthInUnpausedGameTime) {
     EXPECT_THAT(PlayingAfter(), IsEmpty());
 }
 
+TEST_F(AudioSystemTest, EverySoundTheGamePlaysIsShipped) {
+    for (const char* name :
+         {"icon_drop_1",    "Short_Whoosh_1",   "Appear_01",    "ClockEnd",   "areablaster_bonus", "Clock",
+          "activate_bonus", "Counter_one_shot", "create_bonus", "Correct",    "blaster",           "Coin Fountain",
+          "Achievement 3",  "christmas",        "GameOver",     "Update Cut", "Achievement 2",     "Decide",
+          "Button Click",   "Pick Coin 3",      "Sound -008",   "Sound -009", "Win Orchestral",    "Lose Orchestral",
+          "Button2",        "ui_decline"}) {
+        SCOPED_TRACE(name);
+        const auto effect = AudioSystem::playEffectHasReturnObject(name, 1);
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->Require<sfxCtrl>().sfx->name, name);
+        EXPECT_GT(effect->Require<sfxCtrl>().sfx->length, 0);
+    }
+}
+
 TEST_F(AudioSystemTest, TheSwitchKeepsNewEffectsFromStartingButStopsNone) {
     AudioSystem::playEffect("Win Orchestral", 1);
     GameData::SetIsSound(false);
