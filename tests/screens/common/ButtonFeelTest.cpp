@@ -84,6 +84,34 @@ TEST_F(ButtonFeel, ADisabledButtonOnlyRefuses) {
     EXPECT_EQ(FaceColor(), faceColor);
 }
 
+TEST_F(ButtonFeel, TheShadowHidesWhileAnInteractableButtonIsHeld) {
+    Image& shadow = canvas.AddChild("Shadow").Add<Image>();
+    auto& helper = control->Owner().Add<GButtonRealShadowHelper>();
+    helper.shadow = shadow;
+    Step();
+    helper.OnPointerDown();
+    EXPECT_FALSE(shadow.IsEnabled());
+    helper.OnPointerUp();
+    EXPECT_TRUE(shadow.IsEnabled());
+
+    control->interactable = false;
+    helper.OnPointerDown();
+    EXPECT_TRUE(shadow.IsEnabled());
+}
+
+TEST_F(ButtonFeel, ATapSoundClicksAndBuzzesOnlyAsItsSwitchesAllow) {
+    auto& tap = canvas.AddChild("Toy").Add<ButtonTapSound>();
+    Step();
+    tap.OnPointerDown();
+    EXPECT_THAT(Take(), testing::Pair(ElementsAre("Button2"), ElementsAre(Device::Haptic::LightImpact)));
+    GameData::SetIsViBrate(false);
+    tap.OnPointerDown();
+    EXPECT_THAT(Take(), testing::Pair(ElementsAre("Button2"), IsEmpty()));
+    tap.playSoundByDefault = false;
+    tap.OnPointerDown();
+    EXPECT_THAT(Take(), testing::Pair(IsEmpty(), IsEmpty()));
+}
+
 TEST_F(ButtonFeel, WithVibrationOffNoPressBuzzesAndTurningItOnIsConfirmedOnce) {
     GameData::SetIsViBrate(false);
     auto& vibrate = canvas.AddChild("Vibrate").Add<ButtonVibrate>();
