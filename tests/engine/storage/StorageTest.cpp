@@ -56,6 +56,7 @@ TEST_F(StorageTest, SettingsKeepTheirTypesAcrossALaunch) {
     const std::string bytes("12\0\xFF", 4);
     Storage::Open(folder);
     Settings::SetInt("int", INT_MIN);
+    EXPECT_EQ(Settings::AddInt("int", -1), INT_MIN);
     Settings::SetFloat("whole float", 3);
     Settings::SetFloat("not a number", NAN);
     Settings::SetString("digits", "007");
