@@ -38,7 +38,7 @@ public:
     void RefreshLeaderboardLayer();
     void OnCloseButtonClicked() { Owner().SetActive(false); }
 
-    Engine::Handle<SocialLeaderboardLayer> SocialLeaderboardLayer;
+    Engine::Handle<Advance::SocialLeaderboardLayer> SocialLeaderboardLayer;
 };
 
 class DemoConfirmPopup final : public Engine::Component {
