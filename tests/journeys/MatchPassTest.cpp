@@ -169,6 +169,31 @@ TEST_F(SeasonEnd, WhatTheOldSeasonOwesIsPaidOnceAfterARelaunchAndANewSeasonBegin
     EXPECT_FALSE(game.See().CanTap("MissionPass/ClaimFree1"));
 }
 
+TEST_F(MatchPass, APassMovedToANewKeyPaysWhatTheOldKeyOwesAndThenOpensUnderTheNewOne) {
+    game.Launch();
+    Home();
+    WinALevel();
+    OpenPass();
+    ASSERT_TRUE(game.See().CanTap("MissionPass/ClaimFree1"));
+    ClosePass();
+    game.Quit();
+
+    // The same season, now served under another key; the old key is gone from the remote configuration.
+    game.Remote({{"GameEvent", R"({"events": [{"key": "renamed", "type": "missionpass"}]})"},
+                 {"renamed", threeStages.at("pass")}});
+    game.Launch();
+    Home();
+    game.TapWhenReady("Home/MissionPass");
+    game.TapWhenReady("ClaimAll/Claim");
+    game.Wait(4);
+    EXPECT_EQ(Count("magnet"), 1 + 3);
+
+    OpenPass();
+    const Json record = Json::parse(game.Get("qv5t_match_pass_current_check_points_data").get<std::string>());
+    EXPECT_EQ(record["eventKey"], "renamed");
+    EXPECT_FALSE(game.See().CanTap("MissionPass/ClaimFree1"));
+}
+
 }  // namespace
 
 TEST(ShippedPass, OpensFromLevelTenAndTellsAPlayerBelowItHowFarThereIsToGo) {

@@ -3,6 +3,7 @@
 #include "matchpass/definition/MissionPassConfig.h"
 #include "matchpass/progress/MissionPassCheckPointManager.h"
 #include "matchpass/progress/MissionPassEventConfig.h"
+#include "platform/cloud/CloudConnection.h"
 #include "support/ScenePlay.h"
 
 using namespace MetaLayer::MissionPass;
@@ -22,6 +23,9 @@ std::string Definition(const std::string& checkPoints) {
 
 struct PassRecordTest : ScenePlay {
     PassRecordTest() {
+        Json remote;
+        for (const char* key : {"spring", "summer", "later", "pausing", "future"}) remote[key] = "{}";
+        cloud.Remote().SetDefaults(remote);
         MissionPassConfig::RewardListType = MissionPassEnums::RewardListType::Both;
         asset.BonusBankRewards = {{{"", "C"}, 500}};
         Join("spring", "2024-03-01");
@@ -60,6 +64,7 @@ struct PassRecordTest : ScenePlay {
         return paid;
     }
 
+    Platform::CloudConnection cloud{{.dataFolder = folder.Path()}};
     MissionPassConfigData asset;
     const std::string twoStages = Definition(std::string(welcome) + "," + stage);
 };
@@ -150,6 +155,7 @@ TEST_F(PassRecordTest, ProgressBindsThePlayerToItsEventOnlyWhileThatIsOnOffer) {
     SetUpWith(twoStages);
     EXPECT_EQ(Choose({spring, later}), "spring");
     EXPECT_EQ(Choose({Event("spring", "2024-03-01", false), later}), "later");
+    EXPECT_EQ(Choose({later, Event("gone", "2024-03-05")}), "later") << "a key taken out of the remote values";
     Holder::UserProgress->SetData("not a record");
     EXPECT_EQ(Choose({spring, later}), "later");
 }

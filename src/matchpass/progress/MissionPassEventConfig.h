@@ -39,8 +39,8 @@ public:
     std::string GetPlayerPrefsKey() const { return missionPassName + "mission_pass_game_event_configs"; }
     void FetchAndCacheConfigs(std::vector<MissionPassEventConfig> configs);
 
-    /// Stored progress binds the player to its event while that is listed and enabled, also after its end, so that what
-    /// is owed can be paid. Otherwise the running event that was seen last is joined.
+    /// Stored progress binds the player to its event while that is enabled and still in the remote configuration, also
+    /// after its end, so that what is owed can be paid. Otherwise the running event that was seen last is joined.
     void UpdateCurrentEvent(const MissionPassConfigData& missionPassConfigData);
     /// Null when no event is joined.
     std::shared_ptr<const MissionPassEventConfig> GetEventConfig() const;

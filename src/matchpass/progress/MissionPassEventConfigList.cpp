@@ -43,6 +43,12 @@ bool Complete(MissionPassEventConfig& config) {
     return true;
 }
 
+/// A listed event stays on offer while it is enabled and the remote configuration still has its text: one whose key has
+/// been taken away would otherwise be chosen for ever, and hide every pass that came after it.
+bool IsOffered(const MissionPassEventConfig& config) {
+    return config.enable && !PMQGameEvent::RemoteText(config.remoteConfigKey).empty();
+}
+
 }  // namespace
 
 MissionPassEventConfigList::MissionPassEventConfigList(std::string missionPassName,
@@ -118,7 +124,7 @@ void MissionPassEventConfigList::UpdateCurrentEvent(const MissionPassConfigData&
     } else {
         Log::Info("No any joined event.");
         if (progress) RestoreEvent(*progress);
-        // Also for progress that is unreadable or whose event has gone, which would otherwise hide every later pass.
+        // Also for progress that is unreadable or whose event is off or gone, which would else hide every later pass.
         if (_eventToJoin.empty()) JoinHighestPriority();
     }
     MissionPassUtilities::Log("End choose current event", "yellow");
@@ -128,7 +134,7 @@ bool MissionPassEventConfigList::RejoinSeason(const Data::MissionPassUserProgres
     Log::Info("UpdateCurrentEvent3");
     bool joined = false;
     for (const auto& config : missionPassEventConfigs | std::views::reverse) {
-        if (!config.enable || config.configData != progress.rawData) continue;
+        if (!IsOffered(config) || config.configData != progress.rawData) continue;
         Log::Info("UpdateCurrentEvent5");
         if (!config.IsInEvent() || config.IsInDelayTime()) continue;
         Log::Info("UpdateCurrentEvent6");
@@ -141,7 +147,7 @@ bool MissionPassEventConfigList::RejoinSeason(const Data::MissionPassUserProgres
 
 void MissionPassEventConfigList::RestoreEvent(const Data::MissionPassUserProgress& progress) {
     for (const auto& config : missionPassEventConfigs) {
-        if (!config.enable || config.remoteConfigKey != progress.eventKey) continue;
+        if (!IsOffered(config) || config.remoteConfigKey != progress.eventKey) continue;
         _eventToJoin = progress.eventKey;
         MissionPassUtilities::Log("Restore old event: " + _eventToJoin, "cyan");
     }
@@ -150,7 +156,7 @@ void MissionPassEventConfigList::RestoreEvent(const Data::MissionPassUserProgres
 void MissionPassEventConfigList::JoinHighestPriority() {
     for (const bool mustBeInSeason : {true, false}) {
         for (const auto& config : missionPassEventConfigs | std::views::reverse) {
-            if (!config.enable || !config.IsInEvent() || (mustBeInSeason && !config.IsInSeason())) continue;
+            if (!IsOffered(config) || !config.IsInEvent() || (mustBeInSeason && !config.IsInSeason())) continue;
             _eventToJoin = config.remoteConfigKey;
             return MissionPassUtilities::Log("Joined highest priority event: " + _eventToJoin, "cyan");
         }
