@@ -169,6 +169,37 @@ TEST_F(SeasonEnd, WhatTheOldSeasonOwesIsPaidOnceAfterARelaunchAndANewSeasonBegin
     EXPECT_FALSE(game.See().CanTap("MissionPass/ClaimFree1"));
 }
 
+TEST_F(MatchPass, APaymentForThePassThatAKillCutShortActivatesItAtTheNextStart) {
+    game.Launch();
+    Home();
+    OpenPass();
+    game.TapWhenReady("MissionPass/Activate");
+    game.TapWhenReady("PassShop/BuyPass");
+    game.Sandbox("store", "silent");
+    game.TapWhenReady("Sandbox/Accept");
+    game.Wait(1);
+    game.Kill();
+    const auto record = [this] {
+        return Json::parse(game.Get("qv5t_match_pass_current_check_points_data").get<std::string>());
+    };
+    EXPECT_EQ(record()["isActivePass"], false);
+
+    game.Sandbox("store", "ok");
+    game.Launch();
+    Home();
+    EXPECT_EQ(record()["isActivePass"], true);
+    OpenPass();
+    Claim("Pass0");
+    EXPECT_EQ(Count("timeBooster"), 2);
+    EXPECT_TRUE(game.See().HasText("Pass Active!"));
+
+    game.Relaunch();
+    Home();
+    OpenPass();
+    EXPECT_FALSE(game.See().CanTap("MissionPass/ClaimPass0")) << "the premium gift was paid once";
+    EXPECT_EQ(Count("timeBooster"), 2);
+}
+
 TEST_F(MatchPass, APassMovedToANewKeyPaysWhatTheOldKeyOwesAndThenOpensUnderTheNewOne) {
     game.Launch();
     Home();
