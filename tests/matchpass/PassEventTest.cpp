@@ -193,3 +193,17 @@ TEST_F(PassEventTest, ACloudRecordPulledBeforeThePassIsSetUpIsKeptForIt) {
     EXPECT_TRUE(Holder::UserProgress->isActivePass);
     EXPECT_EQ(event->GetData(), Engine::Settings::GetString(progressKey));
 }
+
+TEST_F(PassEventTest, AStageWithoutAPremiumListOwesNothingOnThatTrackOnceThePassIsBought) {
+    Stages({"L,2"});
+    Holder::UserProgress->SetActivePass(true);
+    Holder::CheckPointManager->CheckAndSaveCheckPointsList();
+    Data::CheckPoint& welcome = *Holder::UserProgress->GetCheckPoint(0);
+    ASSERT_TRUE(welcome.rewardDataVip.isUnlocked) << "the welcome stage is complete, and has only a free gift";
+    welcome.rewardDataFree.isClaimed = true;
+
+    EXPECT_FALSE(event->AnyClaimableGift(1));
+    EXPECT_FALSE(event->AnyClaimableGift(3));
+    EXPECT_TRUE(
+        MissionPassCheckPointManager::GetRewardAfterEnd(*Holder::UserProgress, MissionPassConfigData()).empty());
+}
