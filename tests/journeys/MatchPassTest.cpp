@@ -225,6 +225,27 @@ TEST_F(MatchPass, APassMovedToANewKeyPaysWhatTheOldKeyOwesAndThenOpensUnderTheNe
     EXPECT_FALSE(game.See().CanTap("MissionPass/ClaimFree1"));
 }
 
+TEST_F(SeasonEnd, AKillWhileThePayoutIsOnScreenStillPaysItOnce) {
+    game.Launch();
+    Home();
+    WinALevel();
+    game.Quit();
+
+    game.Skip(3 * 24 * 3600);
+    game.Launch();
+    Home();
+    game.TapWhenReady("Home/MissionPass");
+    game.WaitForButton("ClaimAll/Claim");
+    game.Kill();
+
+    game.Launch();
+    Home();
+    EXPECT_EQ(Count("magnet"), 1 + 3);
+    OpenPass();
+    EXPECT_FALSE(game.See().HasButton("ClaimAll/Claim"));
+    EXPECT_EQ(Count("magnet"), 1 + 3);
+}
+
 }  // namespace
 
 TEST(ShippedPass, OpensFromLevelTenAndTellsAPlayerBelowItHowFarThereIsToGo) {
