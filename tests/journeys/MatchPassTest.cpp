@@ -225,6 +225,23 @@ TEST_F(MatchPass, APassMovedToANewKeyPaysWhatTheOldKeyOwesAndThenOpensUnderTheNe
     EXPECT_FALSE(game.See().CanTap("MissionPass/ClaimFree1"));
 }
 
+TEST_F(SeasonEnd, ASeasonThatOwesNothingMakesWayForTheNextAtTheFirstLook) {
+    game.Launch();
+    Home();
+    game.Quit();
+    EXPECT_EQ(Json::parse(game.Get("qv5t_match_pass_current_check_points_data").get<std::string>())["currentSeason"],
+              35);
+
+    game.Skip(3 * 24 * 3600);
+    game.Launch();
+    Home();
+    const Json record = Json::parse(game.Get("qv5t_match_pass_current_check_points_data").get<std::string>());
+    EXPECT_EQ(record["currentSeason"], 36);
+    OpenPass();
+    EXPECT_FALSE(game.See().HasButton("ClaimAll/Claim"));
+    EXPECT_TRUE(game.See().CanTap("MissionPass/ClaimFree0"));
+}
+
 TEST_F(SeasonEnd, AKillWhileThePayoutIsOnScreenStillPaysItOnce) {
     game.Launch();
     Home();
