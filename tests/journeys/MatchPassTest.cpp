@@ -68,6 +68,9 @@ protected:
         game.Wait(1);
     }
 
+    /// The pass's stored progress.
+    Json Record() { return Json::parse(game.Get("qv5t_match_pass_current_check_points_data").get<std::string>()); }
+
     /// A count that was never stored is 0.
     int Count(const std::string& key) {
         const Json value = game.Get(key);
@@ -140,6 +143,14 @@ TEST_F(MatchPass, ASeasonIsWonClaimedBoughtFinishedAndItsBankFilledWithEveryRewa
 class SeasonEnd : public MatchPass {
 protected:
     SeasonEnd() : MatchPass("2026-11-29T12:00:00Z") {}
+
+    /// Quits, and comes back three days later, in the next month's season.
+    void NextSeason() {
+        game.Quit();
+        game.Skip(3 * 24 * 3600);
+        game.Launch();
+        Home();
+    }
 };
 
 TEST_F(SeasonEnd, WhatTheOldSeasonOwesIsPaidOnceAfterARelaunchAndANewSeasonBegins) {
@@ -149,11 +160,7 @@ TEST_F(SeasonEnd, WhatTheOldSeasonOwesIsPaidOnceAfterARelaunchAndANewSeasonBegin
     OpenPass();
     ASSERT_TRUE(game.See().CanTap("MissionPass/ClaimFree1"));
     ClosePass();
-    game.Quit();
-
-    game.Skip(3 * 24 * 3600);
-    game.Launch();
-    Home();
+    NextSeason();
     game.TapWhenReady("Home/MissionPass");
     game.TapWhenReady("ClaimAll/Claim");
     game.Wait(4);
@@ -163,8 +170,7 @@ TEST_F(SeasonEnd, WhatTheOldSeasonOwesIsPaidOnceAfterARelaunchAndANewSeasonBegin
     Home();
     OpenPass();
     EXPECT_EQ(Count("magnet"), 1 + 3);
-    const Json record = Json::parse(game.Get("qv5t_match_pass_current_check_points_data").get<std::string>());
-    EXPECT_EQ(record["currentSeason"], 36);
+    EXPECT_EQ(Record()["currentSeason"], 36);
     EXPECT_TRUE(game.See().CanTap("MissionPass/ClaimFree0"));
     EXPECT_FALSE(game.See().CanTap("MissionPass/ClaimFree1"));
 }
@@ -179,15 +185,12 @@ TEST_F(MatchPass, APaymentForThePassThatAKillCutShortActivatesItAtTheNextStart) 
     game.TapWhenReady("Sandbox/Accept");
     game.Wait(1);
     game.Kill();
-    const auto record = [this] {
-        return Json::parse(game.Get("qv5t_match_pass_current_check_points_data").get<std::string>());
-    };
-    EXPECT_EQ(record()["isActivePass"], false);
+    EXPECT_EQ(Record()["isActivePass"], false);
 
     game.Sandbox("store", "ok");
     game.Launch();
     Home();
-    EXPECT_EQ(record()["isActivePass"], true);
+    EXPECT_EQ(Record()["isActivePass"], true);
     OpenPass();
     Claim("Pass0");
     EXPECT_EQ(Count("timeBooster"), 2);
@@ -220,23 +223,16 @@ TEST_F(MatchPass, APassMovedToANewKeyPaysWhatTheOldKeyOwesAndThenOpensUnderTheNe
     EXPECT_EQ(Count("magnet"), 1 + 3);
 
     OpenPass();
-    const Json record = Json::parse(game.Get("qv5t_match_pass_current_check_points_data").get<std::string>());
-    EXPECT_EQ(record["eventKey"], "renamed");
+    EXPECT_EQ(Record()["eventKey"], "renamed");
     EXPECT_FALSE(game.See().CanTap("MissionPass/ClaimFree1"));
 }
 
 TEST_F(SeasonEnd, ASeasonThatOwesNothingMakesWayForTheNextAtTheFirstLook) {
     game.Launch();
     Home();
-    game.Quit();
-    EXPECT_EQ(Json::parse(game.Get("qv5t_match_pass_current_check_points_data").get<std::string>())["currentSeason"],
-              35);
-
-    game.Skip(3 * 24 * 3600);
-    game.Launch();
-    Home();
-    const Json record = Json::parse(game.Get("qv5t_match_pass_current_check_points_data").get<std::string>());
-    EXPECT_EQ(record["currentSeason"], 36);
+    EXPECT_EQ(Record()["currentSeason"], 35);
+    NextSeason();
+    EXPECT_EQ(Record()["currentSeason"], 36);
     OpenPass();
     EXPECT_FALSE(game.See().HasButton("ClaimAll/Claim"));
     EXPECT_TRUE(game.See().CanTap("MissionPass/ClaimFree0"));
@@ -246,11 +242,7 @@ TEST_F(SeasonEnd, AKillWhileThePayoutIsOnScreenStillPaysItOnce) {
     game.Launch();
     Home();
     WinALevel();
-    game.Quit();
-
-    game.Skip(3 * 24 * 3600);
-    game.Launch();
-    Home();
+    NextSeason();
     game.TapWhenReady("Home/MissionPass");
     game.WaitForButton("ClaimAll/Claim");
     game.Kill();
