@@ -84,7 +84,11 @@ void CloudDocumentChat::Listen(const std::vector<std::string>& channels, int lim
 }
 
 void CloudDocumentChat::StopListening(const std::optional<std::vector<std::string>>& channels) {
-    if (!_listeners) return;
+    // Initialize is all it needs: a sign-out leaves queries to stop. Without it, IsInitialized says so in the log.
+    if (!_listeners) {
+        IsInitialized();
+        return;
+    }
     if (channels) {
         for (const std::string& channel : *channels) _listeners->erase(channel);
         if (listener) listener->OnIgnored(*channels);

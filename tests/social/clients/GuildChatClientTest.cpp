@@ -1,6 +1,8 @@
 #include "social/chat/ChatManager.h"
 #include "social/chat/CloudDocumentChat.h"
 #include "social/clients/SocialClientPlay.h"
+#include "social/core/Logger.h"
+#include "social/signin/Utils.h"
 
 namespace {
 
@@ -189,6 +191,35 @@ TEST_F(GuildClient, SigningOutEndsTheChatAndASecondInitializeStopsTheOldQueries)
     page.events.clear();
     chat.Disconnect();
     EXPECT_THAT(page.events, testing::ElementsAre("ignored 1", "Disconnected", "disconnected"));
+}
+
+// Until it may, neither chat does anything but say so in the log.
+TEST_F(GuildClient, AChatThatIsNotReadyOnlySaysSoInTheLog) {
+    Engine::Scene::Find<Logger>()->Setting->EnableInfoLog = true;
+    CloudDocumentChat documents;
+    RealtimeChat realtime;
+    for (IChat* chat : std::initializer_list<IChat*>{&documents, &realtime}) {
+        chat->SetListener(&page);
+        chat->Listen({"oaks"}, 10);
+        chat->StopListening(std::nullopt);
+        EXPECT_FALSE(chat->IsListening("oaks"));
+        chat->SendPrivateMessage(ChatMessage("oaks", "ann", "Psst"));
+    }
+    realtime.Connect();
+    EXPECT_TRUE(page.events.empty());
+    const std::vector<std::string> logged = Logged();
+    EXPECT_EQ(std::ranges::count(logged, "CloudDocumentChat: initialise the document chat first."), 3);
+    EXPECT_EQ(std::ranges::count(logged, "RealtimeChat: enable the realtime chat in the developers' tools first."), 5);
+    EXPECT_THAT(logged, testing::Contains("RealtimeChat: sign in to the cloud first."));
+
+    // What the service would report reaches the listener, one message for each sender.
+    realtime.OnGetMessages("oaks", {"ann", "bob"}, {"Hi"});
+    ASSERT_EQ(page.last.size(), 2);
+    EXPECT_EQ(page.last[0].Message(), "Hi");
+    EXPECT_EQ(page.last[1].Uid(), "bob");
+    EXPECT_EQ(page.last[1].Message(), "");
+    EXPECT_EQ(page.last[1].Channel(), "oaks");
+    EXPECT_EQ(page.last[1].Timestamp(), Utils::CurrentTime());
 }
 
 TEST_F(GuildClient, AnUnknownChatTypeMakesNoClient) {
