@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "common/Json.h"
 #include "engine/scene/Singleton.h"
 
@@ -12,6 +14,10 @@ struct DynamicLinkResponse : Engine::Event<const Json&> {
 
 struct ShareConfig {
     static inline bool shareEnabled = false;
+
+    /// For the developers' tools, which find the share module's own files so: the caller's source file, when it is
+    /// on this disk.
+    static std::optional<std::string> ResolvePluginFile(std::source_location caller = std::source_location::current());
 };
 
 /// Where share links will come from. For now it makes none and receives none.
