@@ -193,6 +193,39 @@ TEST_F(GuildClient, SigningOutEndsTheChatAndASecondInitializeStopsTheOldQueries)
     EXPECT_THAT(page.events, testing::ElementsAre("ignored 1", "Disconnected", "disconnected"));
 }
 
+TEST_F(GuildClient, ListsComeInTheAskedOrderAndAGuildThatIsGoneFailsToLoad) {
+    const auto names = [](const Json& documents) {
+        std::vector<std::string> found;
+        for (const Json& document : documents) found.push_back(GuildInfo::From(document).name);
+        return found;
+    };
+    for (const char* founder : {"Birch", "Ash", "Cedar"}) {
+        Become(founder);
+        guilds.Create({{"name", founder}}, &page);
+        EXPECT_FALSE(Heard("OnCreateGuild").isFaulted);
+    }
+    guilds.Search("name", "B", 10, &page);
+    EXPECT_THAT(names(Heard("OnSearchGuild").result), testing::ElementsAre("Birch", "Cedar"));
+    guilds.LoadGuildList(2, "name", true, &page);
+    EXPECT_THAT(names(Heard("OnLoadGuildList").result), testing::ElementsAre("Ash", "Birch"));
+    guilds.LoadGuildList(10, "name", false, &page);
+    EXPECT_THAT(names(Heard("OnLoadGuildList").result), testing::ElementsAre("Cedar", "Birch", "Ash"));
+
+    Become("Cedar");
+    guilds.LoadMembers(GuildOfDocument(), 0, &page);
+    EXPECT_EQ(Heard("OnLoadGuildMembers").result, Json::array());
+    guilds.LoadMembers(GuildOfDocument(), -1, &page);
+    EXPECT_EQ(Heard("OnLoadGuildMembers").result.size(), 1);
+
+    // Her copy of the user document still names the guild that went with its last member.
+    guilds.Leave(&page);
+    EXPECT_FALSE(Heard("OnLeaveGuild").isFaulted);
+    guilds.LoadInfo(&page);
+    const auto gone = Heard("OnLoadGuildInfo");
+    EXPECT_TRUE(gone.isFaulted);
+    EXPECT_EQ(gone.error, "Load guild failed.");
+}
+
 // Until it may, neither chat does anything but say so in the log.
 TEST_F(GuildClient, AChatThatIsNotReadyOnlySaysSoInTheLog) {
     Engine::Scene::Find<Logger>()->Setting->EnableInfoLog = true;

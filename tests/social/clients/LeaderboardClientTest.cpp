@@ -108,6 +108,23 @@ TEST_F(LeaderboardClient, TheCacheAnswersAtOnceAndTheThrottleRefusesASecondCall)
     EXPECT_EQ(heard.top.count, 2);
 }
 
+TEST_F(LeaderboardClient, BeforeTheCloudIsReadyEveryRequestFailsAtOnce) {
+    Become("ann");
+    CloudAppManager::I()->OnCloudInitialized(false);
+    std::optional<bool> pushed;
+    leaderboards.PushToLeaderboard("weekly", 120, "", [&](bool success) { pushed = success; });
+    leaderboards.GetRank("weekly", "", true, &heard);
+    leaderboards.GetTopRanks("weekly", "all", &heard);
+
+    EXPECT_EQ(pushed, false);
+    EXPECT_TRUE(heard.rank.isFaulted);
+    EXPECT_EQ(heard.rank.error, "Cloud error.");
+    EXPECT_EQ(heard.rank.parameters, Json({{"leaderboardId", "weekly"}, {"filtered", true}}));
+    EXPECT_TRUE(heard.top.isFaulted);
+    EXPECT_EQ(heard.top.error, "Leaderboard load top ranks failed.");
+    EXPECT_TRUE(heard.top.result.is_null());
+}
+
 TEST_F(LeaderboardClient, AnAnswerForAListenerThatIsGoneIsDropped) {
     Become("ann");
     auto& gone = Engine::Scene::Create("Gone").Add<Heard>();
