@@ -155,13 +155,19 @@ TEST_F(GuildClient, AGuildIsCreatedJoinedChattedInAndLeft) {
 
 TEST_F(GuildClient, WithoutAGuildNothingIsAskedAndForbiddenChangesAreRefused) {
     Become("eve");
-    guilds.LoadInfo(&page);
-    EXPECT_EQ(page.answers["OnLoadGuildInfo"].error, "User has no guild.") << "answered inside the call";
-    guilds.LoadMembers("", -1, &page);
-    EXPECT_EQ(page.answers["OnLoadGuildMembers"].error, "User has no guild.");
-    bool hasGuild = true;
-    guilds.HasGuild([&](bool answer) { hasGuild = answer; });
-    EXPECT_FALSE(hasGuild);
+    // First with no "guild" in her document, then with an empty one.
+    for (const bool isEmpty : {false, true}) {
+        if (isEmpty) UserManager::I()->UpdateCurrentUser({{"guild", ""}});
+        guilds.LoadInfo(&page);
+        EXPECT_EQ(page.answers["OnLoadGuildInfo"].error, "User has no guild.") << "answered inside the call";
+        guilds.LoadApplications(&page);
+        EXPECT_EQ(page.answers["OnLoadGuildApplication"].error, "User has no guild.");
+        guilds.LoadMembers(JsonRead::String(*UserManager::I()->CurrentUser, "guild"), -1, &page);
+        EXPECT_EQ(page.answers["OnLoadGuildMembers"].error, "User has no guild.");
+        bool hasGuild = true;
+        guilds.HasGuild([&](bool answer) { hasGuild = answer; });
+        EXPECT_FALSE(hasGuild);
+    }
 
     guilds.KickMember("ann", &page);
     EXPECT_TRUE(Heard("OnKickGuildMember").isFaulted);
