@@ -1,6 +1,8 @@
 #include "common/JsonRead.h"
 #include "engine/storage/Settings.h"
+#include "events/EventLayouts.h"
 #include "events/GameEventManager.h"
+#include "events/GameEventPopupManager.h"
 #include "matchpass/bridges/MissionPassDelegates.h"
 #include "matchpass/bridges/MissionPassGameEventDelegates.h"
 #include "matchpass/definition/MissionPassConfig.h"
@@ -206,4 +208,36 @@ TEST_F(PassEventTest, AStageWithoutAPremiumListOwesNothingOnThatTrackOnceThePass
     EXPECT_FALSE(event->AnyClaimableGift(3));
     EXPECT_TRUE(
         MissionPassCheckPointManager::GetRewardAfterEnd(*Holder::UserProgress, MissionPassConfigData()).empty());
+}
+
+TEST_F(PassEventTest, ThePopupOpensTheMainPanelOnlyOnThisSeasonsRecordAndClosesWhenItShowsNothing) {
+    using PMQGameEvent::GameEventPopupManager;
+    RegisterPassTemplates("MissionPass");
+    PMQGameEvent::LayOutEventPopups(Engine::Scene::Create("GameEventPopups"));
+    Stages({"L,2"});
+    host.level = 12;
+    const auto open = [this] {
+        event->Show();
+        Wait(1.5);
+        return GameEventPopupManager::IsPopupOpen();
+    };
+    const auto close = [this] {
+        if (GameEventPopupManager::IsPopupOpen()) GameEventPopupManager::I()->Hide();
+        Wait(1.5);
+    };
+
+    ASSERT_TRUE(open());
+    EXPECT_THAT(Buttons(), testing::Contains("MissionPass/Activate"));
+    close();
+
+    // A season that ships no look of its own wears the first.
+    config.themes = {7};
+    Holder::EventConfig = std::make_shared<MissionPassEventConfig>(config);
+    ASSERT_TRUE(open());
+    EXPECT_THAT(Texts(), testing::Contains("Meadow Pass"));
+    close();
+
+    Holder::UserProgress->currentSeason += 1;
+    EXPECT_FALSE(open()) << "no pass can be bought for another season's record";
+    EXPECT_THAT(Buttons(), testing::Not(testing::Contains("MissionPass/Activate")));
 }
