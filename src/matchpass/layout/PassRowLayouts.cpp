@@ -114,7 +114,8 @@ void LayOutBonusBank(Widget list, const PassLook& look) {
     bank._panelBenefit = benefit;
 
     const Widget claim = card.Group("Claiming").Sized(580, 280).At(140, -50);
-    bank._textMission = claim.Paragraph("", 560, 36).Tinted(Cocoa).At(0, 90);
+    // Two lines between the title and the bar.
+    bank._textMission = claim.Paragraph("", 600, 32).Tinted(Cocoa).At(0, 84);
     bank._textMission->markup = true;
     const Widget bar = claim.Bar(560, 70, Green).At(0, 0);
     bank._imageProgress = bar.Part("Fill");
