@@ -11,6 +11,7 @@
 #include "matchpass/event/MissionPassGameEvent.h"
 #include "matchpass/home/MissionPassButton.h"
 #include "matchpass/layout/PassLayouts.h"
+#include "matchpass/panels/MissionPassPanelShop.h"
 #include "platform/cloud/CloudConnection.h"
 #include "theme/Widget.h"
 
@@ -85,6 +86,7 @@ void DemoMissionPassHomeScreen::OnEnterHome() {
 
 void DemoGameHost::Awake() {
     GameEventManager::Delegate = this;
+    PMQGameEvent::GameEventIAPManager::SetDelegate(this);
     if (!Settings::Has(levelKey)) Settings::SetInt(levelKey, firstLevel);
     Refresh();
 }
@@ -110,6 +112,18 @@ void DemoGameHost::ShowLoadingPanel(const std::string& message) {
 
 void DemoGameHost::HideLoadingPanel() {
     if (statusText) statusText->text.clear();
+}
+
+void DemoGameHost::UpdateLocalizationPrice(Handle<Text> priceText, const std::string&) {
+    if (priceText) priceText->text = "Free here";
+}
+
+void DemoGameHost::PurchaseIAP(const std::string&, Action onPurchaseSucceeded) {
+    // As a store would, it answers on a later frame.
+    Tweens::After(*this, 0, [onPurchaseSucceeded = std::move(onPurchaseSucceeded)] {
+        MissionPassPanelShop::ActivatePass();
+        if (onPurchaseSucceeded) onPurchaseSucceeded();
+    });
 }
 
 void DemoGameHost::Refresh() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/hosts/GameEventIAPManager.h"
 #include "events/hosts/IGameEventManager.h"
 
 namespace MetaLayer::MissionPass {
@@ -25,7 +26,10 @@ private:
 };
 
 /// The host of the demonstration's events: its level is the stored "MissionPassCurrentLevel", and its wallet a label.
-class DemoGameHost final : public Engine::Component, public PMQGameEvent::IGameEventManager {
+/// It has no store, so the pass is given away there.
+class DemoGameHost final : public Engine::Component,
+                           public PMQGameEvent::IGameEventManager,
+                           public PMQGameEvent::IGameEventIAPManager {
 public:
     int GetCurrentLevel() override;
     void TrackEvent(const std::string& eventName, const Json& parameters) override;
@@ -33,6 +37,8 @@ public:
     void SetEnableBannerAds(bool) override {}
     void ShowLoadingPanel(const std::string& message) override;
     void HideLoadingPanel() override;
+    void UpdateLocalizationPrice(Engine::Handle<Engine::Text> priceText, const std::string& purchaseID) override;
+    void PurchaseIAP(const std::string& purchaseID, Engine::Action onPurchaseSucceeded) override;
 
     /// The level that the player sees, and what the rewards have paid so far.
     void Refresh();
