@@ -1,4 +1,7 @@
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "matchpass/MissionPassFacades.h"
+#include "matchpass/support/CustomButton.h"
 #include "matchpass/support/DropShadow.h"
 #include "matchpass/support/GrayScaleButton.h"
 #include "support/ScenePlay.h"
@@ -9,6 +12,16 @@ using Engine::Color;
 namespace {
 
 struct PassSupportTest : ScenePlay {};
+
+/// What the pass's sound host was asked to play.
+struct HeardSounds final : MetaLayer::MissionPass::IAudioSystem {
+    HeardSounds() { MetaLayer::MissionPass::MissionPassAudioSystem::Init(this); }
+    ~HeardSounds() override { MetaLayer::MissionPass::MissionPassAudioSystem::Init(nullptr); }
+    void PlaySound(const std::string& sound, bool) override { sounds.push_back(sound); }
+    void StopSound(const std::string&) override {}
+
+    std::vector<std::string> sounds;
+};
 
 }  // namespace
 
@@ -39,4 +52,40 @@ TEST(PassGreyScale, KeepsTheAlphaAndWeighsTheChannelsByLuminance) {
     EXPECT_FLOAT_EQ(grey.g, 0.299f);
     EXPECT_FLOAT_EQ(grey.b, 0.299f);
     EXPECT_FLOAT_EQ(GrayScaleButton::ConvertToGrayScale({0, 1, 0, 0.5f}).a, 0.5f);
+}
+
+TEST_F(PassSupportTest, AButtonThatCannotBeUsedOnlyDeclinesAndOneHeldKeepsItsPressUntilItCanBeUsedAgain) {
+    HeardSounds heard;
+    Engine::Object& root = Engine::Scene::Create("Press");
+    auto& button = root.Add<Engine::Button>();
+    auto& press = root.Add<CustomButton>();
+    Engine::Object& face = root.AddChild("Face");
+    auto& picture = face.Add<Engine::Image>();
+    press.graphic = face;
+    Step();
+    const Engine::Vec2 rest = face.AnchoredPosition();
+
+    button.interactable = false;
+    press.OnPointerDown();
+    Wait(0.2);
+    EXPECT_EQ(heard.sounds, std::vector<std::string>{"ui_decline"});
+    EXPECT_EQ(face.AnchoredPosition(), rest);
+    EXPECT_EQ(picture.color, Color(1, 1, 1, 1));
+
+    button.interactable = true;
+    press.OnPointerDown();
+    Wait(0.2);
+    EXPECT_EQ(heard.sounds.back(), "button");
+    EXPECT_EQ(face.AnchoredPosition(), rest - Engine::Vec2(0, 22));
+    EXPECT_FLOAT_EQ(picture.color.r, 0.6f);
+
+    button.interactable = false;
+    press.OnPointerUp();
+    Wait(0.2);
+    EXPECT_EQ(face.AnchoredPosition(), rest - Engine::Vec2(0, 22)) << "still pressed";
+    button.interactable = true;
+    press.OnPointerUp();
+    Wait(0.2);
+    EXPECT_EQ(face.AnchoredPosition(), rest);
+    EXPECT_FLOAT_EQ(picture.color.r, 1);
 }
