@@ -275,3 +275,24 @@ TEST(ShippedPass, OpensFromLevelTenAndTellsAPlayerBelowItHowFarThereIsToGo) {
     EXPECT_TRUE(pass.HasText("Meadow Pass"));
     EXPECT_TRUE(pass.HasText("20 DAYS"));
 }
+
+TEST(PassDemonstration, ShowsThePassWinsALevelAndGivesThePassAway) {
+    Journey game({.arguments = {"--scene", "pass-demo"}});
+    game.BeginLaunch();
+    game.TapWhenReady("PassDemo/MissionPass");
+    game.TapWhenReady("MissionPass/ClaimFree0");
+    game.WaitForText("C 50");
+    game.TapWhenReady("MissionPass/Activate");
+    EXPECT_TRUE(game.WaitForButton("PassShop/BuyPass").HasText("Free here"));
+    game.TapWhenReady("PassShop/BuyPass");
+    game.WaitForText("Pass Active!");
+    game.TapWhenReady("MissionPass/ClaimPass0");
+    game.WaitForText("C 50  M 1");
+    game.TapWhenReady("MissionPass/Close");
+
+    game.TapWhenReady("PassDemo/WinLevel");
+    EXPECT_TRUE(game.See().HasText("LEVEL 11"));
+    game.TapWhenReady("PassDemo/MissionPass");
+    game.TapWhenReady("MissionPass/ClaimFree1");
+    game.WaitForText("C 125  M 1");
+}

@@ -130,7 +130,8 @@ void DemoGameHost::Refresh() {
     if (levelText) levelText->text = fmt::format("LEVEL {}", Settings::GetInt(levelKey, 1));
     const Json wallet = JsonRead::Parse(Settings::GetString(walletKey)).value_or(Json::object());
     std::string paid;
-    for (const auto& [name, amount] : wallet.items()) paid += fmt::format("{} {}  ", name, amount.dump());
+    for (const auto& [name, amount] : wallet.items())
+        paid += fmt::format("{}{} {}", paid.empty() ? "" : "  ", name, amount.dump());
     if (walletText) walletText->text = paid.empty() ? "Nothing won yet" : paid;
 }
 
