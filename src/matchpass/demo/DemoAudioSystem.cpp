@@ -9,6 +9,15 @@ namespace MetaLayer::MissionPass {
 
 using namespace Engine;
 
+void DemoSfxCtrl::MuteSfx() {
+    if (!AS) return Log::Error("sfxCtrl {} has no AS", Owner().name);
+    AS->SetMuted(true);
+}
+
+void DemoSfxCtrl::UnMuteSfx() {
+    if (AS) AS->SetMuted(false);
+}
+
 void DemoAudioSystem::Init() {
     allMusic.clear();
     for (const Audio::Clip* clip : Audio::LoadClips("Sounds")) allMusic[clip->name] = clip;
@@ -63,16 +72,20 @@ void DemoAudioSystem::playMusic(const std::string& music, float volume) {
     _musicCatched = {};
     Log::Info("playMusic: {}", music);
     if (!musicSFX) {
+        Log::Info("playMusic: {} 5", music);
         musicSFX = MakeSound(music, volume, true);
         musicName = music;
         return;
     }
+    Log::Info("playMusic: {} 1", music);
     if (musicName == music) {
+        Log::Info("playMusic: {} 2", music);
         if (auto* player = musicSFX->Get<DemoSfxCtrl>()) player->ResumeSfx();
         return;
     }
     StopMusic(1);
     _musicCatched = {music, volume};
+    Log::Info("playMusic _musicCatched: ({}, {}) -  Stop Current Music", music, volume);
 }
 
 void DemoAudioSystem::DestroyMusic() {
@@ -82,26 +95,54 @@ void DemoAudioSystem::DestroyMusic() {
     _isWaitingForCutOutMusic = false;
 }
 
-void DemoAudioSystem::StopMusic(float) {
-    // This player has no fade: the track stops at once, whatever the duration.
+void DemoAudioSystem::StopMusic(float fadecutoutDuration) {
+    // This player has no fade: the track stops at once, and the duration only chooses which lines are logged.
     _musicCatched = {};
     if (!musicSFX) return Log::Info("StopMusic 13");
+    Log::Info("StopMusic 1");
+    if (fadecutoutDuration > 0) {
+        Log::Info("StopMusic 2");
+        const auto* player = musicSFX->Get<DemoSfxCtrl>();
+        if (player && player->AS) {
+            Log::Info("StopMusic 7");
+            Log::Info("StopMusic 6");
+        } else {
+            // Its sound has not started yet.
+            Log::Info("StopMusic 8");
+            Log::Info("StopMusic 9");
+            Log::Info("StopMusic 11");
+        }
+        Log::Info("StopMusic 3");
+    } else {
+        Log::Info("StopMusic 12");
+    }
     DestroyMusic();
+    Log::Info("StopMusic musicSFX = null ");
 }
 
 void DemoAudioSystem::PauseMusic() {
+    Log::Info("PauseMusic 0");
     if (!IsMusicEnable || !musicSFX) return;
-    if (auto* player = musicSFX->Get<DemoSfxCtrl>()) player->PauseSfx();
+    Log::Info("PauseMusic 1");
+    auto* player = musicSFX->Get<DemoSfxCtrl>();
+    Log::Info("PauseMusic 2 {}", musicSFX->name);
+    if (player) player->PauseSfx();
 }
 
 void DemoAudioSystem::ResumeMusic() {
+    Log::Info("ResumeMusic 0");
     if (!IsMusicEnable) return;
+    Log::Info("ResumeMusic 1");
     if (!_musicCatched.first.empty()) {
+        Log::Info("ResumeMusic 2");
+        if (musicSFX) Log::Info("ResumeMusic 3");
         DestroyMusic();
+        Log::Info("ResumeMusic 4");
         const auto [music, volume] = std::exchange(_musicCatched, {});
         return playMusic(music, volume);
     }
     if (!musicSFX) return;
+    Log::Info("ResumeMusic 5");
     if (auto* player = musicSFX->Get<DemoSfxCtrl>()) player->ResumeSfx();
 }
 

@@ -7,7 +7,12 @@
 namespace MetaLayer::MissionPass {
 
 /// One playing sound of the demonstration: an effect or the music.
-using DemoSfxCtrl = Engine::SoundObject;
+class DemoSfxCtrl final : public Engine::SoundObject {
+public:
+    /// A sound that has not started yet has no source to mute, which is logged as an error.
+    void MuteSfx();
+    void UnMuteSfx();
+};
 
 /// The demonstration's sound effects and its one music track. A track asked for while music is off, or while another
 /// is stopping, waits and starts with the next ResumeMusic.
