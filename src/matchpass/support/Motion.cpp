@@ -11,7 +11,7 @@ void TurnForever(Object& object, bool on, float secondsPerTurn) {
     object.SetActive(on);
     if (!on) return;
     object.SetLocalEuler(Vec3(0));
-    Tweens::Spin(object, {0, 0, -360}, secondsPerTurn).Eased(Ease::Linear).Looped(Tween::Forever);
+    Tweens::Spin(object, {0, 0, 360}, secondsPerTurn).Eased(Ease::Linear).Looped(Tween::Forever);
 }
 
 }  // namespace MetaLayer::SupportLib
