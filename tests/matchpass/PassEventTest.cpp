@@ -3,6 +3,7 @@
 #include "events/EventLayouts.h"
 #include "events/GameEventManager.h"
 #include "events/GameEventPopupManager.h"
+#include "matchpass/MissionPassFacades.h"
 #include "matchpass/bridges/MissionPassDelegates.h"
 #include "matchpass/bridges/MissionPassGameEventDelegates.h"
 #include "matchpass/definition/MissionPassConfig.h"
@@ -240,4 +241,33 @@ TEST_F(PassEventTest, ThePopupOpensTheMainPanelOnlyOnThisSeasonsRecordAndClosesW
     Holder::UserProgress->currentSeason += 1;
     EXPECT_FALSE(open()) << "no pass can be bought for another season's record";
     EXPECT_THAT(Buttons(), testing::Not(testing::Contains("MissionPass/Activate")));
+}
+
+TEST_F(PassEventTest, TheShopOpensByItselfOnceADayFromTheSecondOpeningOfAShowBeyondTheThirdStage) {
+    using PMQGameEvent::GameEventPopupManager;
+    RegisterPassTemplates("MissionPass");
+    PMQGameEvent::LayOutEventPopups(Engine::Scene::Create("GameEventPopups"));
+    Stages({"L,1", "L,1", "L,1", "L,1", "L,1"});
+    host.level = 12;
+    // As the home button does: the popup is asked for, its main panel opens, and the popup's show opens it again.
+    const auto show = [this](int stage) {
+        Holder::UserProgress->SetCurrentCheckPoint(stage);
+        event->Show();
+        MissionPassPopupMainManager::ShowMainPopup();
+        Wait(1.5);
+        const bool shop = std::ranges::count(Buttons(), std::string("PassShop/BuyPass")) > 0;
+        GameEventPopupManager::I()->Hide();
+        Wait(1.5);
+        return shop;
+    };
+
+    EXPECT_FALSE(show(3));
+    EXPECT_FALSE(Engine::Settings::Has(std::string(MissionPassPopup::AutoShowPopupBuy)));
+    EXPECT_TRUE(show(4));
+    EXPECT_FALSE(show(4)) << "once a day";
+
+    Engine::Settings::Delete(std::string(MissionPassPopup::AutoShowPopupBuy));
+    Holder::UserProgress->SetActivePass(true);
+    EXPECT_FALSE(show(4));
+    EXPECT_TRUE(Engine::Settings::Has(std::string(MissionPassPopup::AutoShowPopupBuy))) << "the day is used up anyway";
 }
