@@ -138,4 +138,15 @@ TEST_F(SocialBasics, AFailedStepEndsTheRunAndThePageHearsTheNextSignIn) {
     EXPECT_THAT(Buttons(), testing::Contains("Basic/Profile")) << "the tabs show for the player";
 }
 
+TEST_F(SocialBasics, AFailedPushEndsTheRunWithItsGuestShownSignedIn) {
+    Tap("Basic/TestRun");
+    WaitUntil([] { return LoginManager::IsLoggedIn() && !LoginManager::IsLoggingIn(); });
+    Platform::Outcomes::Set("functions", "fail");
+    Wait(3);
+    EXPECT_FALSE(host->_autoCreateTesting);
+    EXPECT_TRUE(LoginManager::IsLoggedIn()) << "the test account stays signed in";
+    EXPECT_THAT(Buttons(), testing::Contains("Basic/Profile")) << "the tabs show for that guest";
+    TakeFaults();
+}
+
 }  // namespace

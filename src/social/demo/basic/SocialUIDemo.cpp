@@ -91,7 +91,7 @@ Routine SocialUIDemo::TestAccount() {
                                         LeaderboardManager::I()->PushToLeaderboard(
                                             leaderboardId, score, "", WhileAlive([this, score](bool pushed) {
                                                 // A failed push leaves the test account signed in, and ends the run.
-                                                if (!pushed) return;
+                                                if (!pushed) return EndTestRun("the push failed");
                                                 LoginManager::I()->SignOut();
                                                 Logger::LogFormat("Done: {0}", score);
                                                 AutoCreateAndPushLeaderboard();
