@@ -9,6 +9,7 @@
 #include "social/guild/GuildManager.h"
 #include "social/share/FriendManager.h"
 #include "social/share/ShareManager.h"
+#include "social/ui/SocialScreenLayouts.h"
 #include "theme/Popup.h"
 
 namespace SocialServices::Demo {
@@ -24,7 +25,7 @@ namespace {
 constexpr float pageWidth = 980;
 constexpr float pageHeight = 1440;
 constexpr float innerWidth = 860;
-constexpr float rowHeight = 120;
+constexpr float rowHeight = 136;
 // In characters. At four bytes at most to one, they stay within what the server takes.
 constexpr int nameLimit = 25;
 constexpr int guildNameLimit = 40;
@@ -68,7 +69,15 @@ Widget RowCard(Object& root, float width = innerWidth - 40) {
 }
 
 void SmallButton(Widget row, std::string caption, Hue hue, std::string name) {
-    row.Button(std::move(caption), hue, {}).Named(std::move(name)).Sized(180, 96);
+    row.Button(std::move(caption), hue, {}).Named(std::move(name)).Sized(180, 110);
+}
+
+/// One button of a choice, in a slot that carries its tick.
+Handle<Button> Choice(Widget row, std::string caption, Hue hue, Handler handler, float width, float height) {
+    const Widget slot = Advance::ChoiceSlot(row, caption, width, height);
+    const Handle<Button> button = slot.Button(std::move(caption), hue, std::move(handler)).Sized(width, height);
+    slot->Find("Chosen")->BringToFront();
+    return button;
 }
 
 // ---- Sign-in and tabs
@@ -93,15 +102,10 @@ void LayOutSignIn(SocialUIDemo& host, Widget screen) {
 void LayOutTabs(SocialUIDemo& host, Widget screen) {
     const Widget tab = screen.Row(10).Named("Tabs").Pinned(Align::Top, 0, -300);
     host.tab = tab;
-    const std::pair<const char*, const char*> tabs[] = {{"Profile", "Glyphs/Person"}, {"Ranks", "Glyphs/Globe"},
-                                                        {"Share", "Glyphs/Link"},     {"Guild", "Glyphs/Shield"},
-                                                        {"Chat", "Glyphs/Chat"},      {"Friends", "Glyphs/Plus"}};
-    for (int i = 0; i < std::ssize(tabs); ++i) {
-        const auto& [caption, icon] = tabs[std::size_t(i)];
-        tab.Group(caption).Sized(160, 130).Button(caption, Purple, [&host, i] { host.ChangeTab(i); }).Sized(160, 130);
-    }
-    // Among the tabs, so that it shows only to a signed-in player; the host leaves it alone.
-    tab.IconButton("Back", Red, &SocialUIDemo::SignOut).Named("SignOut").Pinned(Align::TopRight, -30, 170);
+    const char* tabs[] = {"Profile", "Ranks", "Share", "Guild", "Chat", "Friends"};
+    for (int i = 0; i < std::ssize(tabs); ++i)
+        Choice(
+            tab, tabs[i], Purple, [&host, i] { host.ChangeTab(i); }, 160, 130);
 }
 
 // ---- The pages, in the order of the tabs
@@ -119,6 +123,8 @@ SocialProfileDemo& LayOutProfile(Widget window) {
     profile.countryDropdown = countries;
     page.Button("Save", Green, &SocialProfileDemo::Save).WithIcon("Glyphs/Check");
     profile.statusText = Status(page);
+    // Here, beside the other account actions, so that another player can sign in on this device.
+    page.TextButton("Sign out", &SocialUIDemo::SignOut).Named("SignOut");
     page.TextButton("Delete account", &SocialProfileDemo::DeleteAccount).Named("DeleteAccount");
     return profile;
 }
@@ -136,11 +142,9 @@ void LayOutLeaderboard(Widget window) {
     auto& board = page->Add<SocialLeaderboardDemo>();
     page.Ribbon("Leaderboard", Purple, 700);
     const Widget actions = page.Row(16);
-    actions.Button("Push 250", Orange, &SocialLeaderboardDemo::OnPushClicked).Named("Push").Sized(260, 120);
-    actions.Button("World", Blue, &SocialLeaderboardDemo::OnWorldClicked).Sized(190, 120);
-    actions.Button("Country", Teal, &SocialLeaderboardDemo::OnCountryClicked).Sized(190, 120);
-    actions.Button("Rank", Green, &SocialLeaderboardDemo::OnMyRankClicked).Sized(190, 120);
-    board.rankText = Status(page);
+    actions.Button("Push 250", Orange, &SocialLeaderboardDemo::OnPushClicked).Named("Push").Sized(300, 120);
+    actions.Button("World", Blue, &SocialLeaderboardDemo::OnWorldClicked).Sized(260, 120);
+    actions.Button("Country", Teal, &SocialLeaderboardDemo::OnCountryClicked).Sized(260, 120);
     board.leaderboardContent = List(page, 900);
     board.leaderboardItem = Template("RankRow", LayOutRankRow);
     board.leaderboardTop10 = Template("AroundYou", [](Object& root) {
@@ -225,7 +229,7 @@ void LayOutGuild(Widget window) {
     const Widget page = Page(window, "GuildPage");
     auto& guild = page->Add<SocialGuildDemo>();
     const Widget title = page.Group("Title").Sized(innerWidth, 190);
-    title.Ribbon("Guild", Teal, 700);
+    title.Ribbon("Guild", Teal, 560);
     title.IconButton("Restart", Teal, &SocialGuildDemo::OnRefreshClicked)
         .Named("Refresh")
         .Pinned(Align::Right, -50, 10);
@@ -269,9 +273,9 @@ void LayOutChat(Widget window) {
     auto& switcher = page->Add<SocialChatDemo>();
     page.Ribbon("Guild chat", Green, 700);
     const Widget kinds = page.Row(16);
-    switcher._realtimeChatButton = kinds.Button("Realtime", Purple, &SocialChatDemo::OnRealtimeClicked).Sized(360, 110);
+    switcher._realtimeChatButton = Choice(kinds, "Realtime", Purple, &SocialChatDemo::OnRealtimeClicked, 360, 110);
     switcher._cloudDocumentChatButton =
-        kinds.Button("Documents", Purple, &SocialChatDemo::OnCloudDocumentClicked).Sized(360, 110);
+        Choice(kinds, "Documents", Purple, &SocialChatDemo::OnCloudDocumentClicked, 360, 110);
     const Widget body = page.Group("Body").Sized(innerWidth, 1000);
     const Widget realtime = LayOutChatWindow<RealtimeChatDemo>(body, "Realtime", ChatType::Realtime);
     realtime.Part("Messages").Paragraph("The realtime chat is switched off. Try the document chat.", 640, 44);

@@ -32,13 +32,6 @@ void LayOutSeparator(Object& root) {
     separator.Note("- - -  around you  - - -", 38);
 }
 
-/// Holds a filter button, with the tick that marks it chosen beside it, out of reach of its grey.
-Widget FilterSlot(Widget row) {
-    const Widget slot = row.Group("Filter").Sized(370, 140);
-    slot.Picture("Icons/Tick", 84).Named("Chosen").Pinned(Align::TopRight, -10, -10).Hidden();
-    return slot;
-}
-
 /// A picture and a sentence over the list, for when it has nothing to show.
 Widget Cover(Widget list, std::string name, Art icon, std::string text) {
     const Widget cover = list.Group(std::move(name)).Stretched().Solid();
@@ -60,11 +53,11 @@ SocialLeaderboardLayer& LayOutLeaderboardLayer(Object& root, Action onClose) {
     const Widget main = body.Group("Main").Stretched();
     layer.MainLayerLeaderBoard = main;
     const Widget filters = main.Row(30).Pinned(Align::Top, 0, -75);
-    layer.playerLB_ButtonWorld = FilterSlot(filters)
+    layer.playerLB_ButtonWorld = ChoiceSlot(filters, "Filter", 370, 140)
                                      .Button("World", Blue, &SocialLeaderboardLayer::OnWorldClicked)
                                      .WithIcon("Glyphs/Globe")
                                      .Sized(370, 140);
-    const Widget country = FilterSlot(filters)
+    const Widget country = ChoiceSlot(filters, "Filter", 370, 140)
                                .Button("My country", Teal, &SocialLeaderboardLayer::OnMyCountryClicked)
                                .Named("MyCountry")
                                .WithIcon("Glyphs/Person")
@@ -110,6 +103,13 @@ SocialSetupProfileManager& LayOutSetupProfile(Object& root) {
     profile.countryDropdownParent = country;
     profile.ButtonSave = popup.Button("Save", Green, &SocialSetupProfileManager::Save).WithIcon("Glyphs/Check");
     return profile;
+}
+
+Widget ChoiceSlot(Widget row, std::string name, float width, float height) {
+    const Widget slot = row.Group(std::move(name)).Sized(width, height);
+    const float tick = std::min(84.f, height * 0.6f);
+    slot.Picture("Icons/Tick", tick).Named("Chosen").Pinned(Align::TopRight, -10, -10).Hidden();
+    return slot;
 }
 
 Widget NotificationMark(Widget button) {

@@ -28,4 +28,11 @@ inline void ShowPlace(Engine::Object& row, int index, const std::vector<Engine::
     number.text = std::to_string(index + 1);
 }
 
+/// Shows or hides the tick beside a choice (a sibling named "Chosen"), so that the choice that is shown does not
+/// tell by its grey alone.
+inline void MarkChosen(Engine::Button& button, bool chosen) {
+    Engine::Object* slot = button.Owner().Parent();
+    if (Engine::Object* mark = slot ? slot->Find("Chosen") : nullptr) mark->SetActive(chosen);
+}
+
 }  // namespace SocialServices::Demo

@@ -45,12 +45,6 @@ void Replace(std::string& text, std::string_view placeholder, const std::string&
         text.replace(at, placeholder.size(), value);
 }
 
-/// The list that is shown has its button marked, so that the choice does not show by colour alone.
-void MarkChosen(Button& button, bool chosen) {
-    Object* slot = button.Owner().Parent();
-    if (Object* mark = slot ? slot->Find("Chosen") : nullptr) mark->SetActive(chosen);
-}
-
 void MarkLeaderboardSeen() {
     NotificationDot::SetNotificationStatus(NotificationDot::NotificationType::SocialLeaderboard, false);
 }

@@ -149,4 +149,21 @@ TEST_F(SocialBasics, AFailedPushEndsTheRunWithItsGuestShownSignedIn) {
     TakeFaults();
 }
 
+TEST_F(SocialBasics, TheShownPageHasItsTabTickedAndSigningOutBringsBackTheSignInPage) {
+    Tap("Basic/Guest");
+    WaitUntil([] { return LoginManager::IsLoggedIn() && !LoginManager::IsLoggingIn(); });
+    Tap("Basic/Guild");
+    const auto ticked = [&](int tab) { return host->tab->Child(tab).Find("Chosen")->IsActiveInHierarchy(); };
+    EXPECT_TRUE(ticked(3));
+    EXPECT_FALSE(ticked(0));
+
+    Tap("Basic/Profile");
+    EXPECT_TRUE(ticked(0));
+    EXPECT_FALSE(ticked(3));
+    Tap("Basic/SignOut");
+    Wait(0.5);
+    EXPECT_THAT(Buttons(), testing::Contains("Basic/Guest"));
+    EXPECT_THAT(Buttons(), testing::Not(testing::Contains("Basic/Profile")));
+}
+
 }  // namespace

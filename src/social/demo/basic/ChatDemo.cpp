@@ -112,6 +112,8 @@ void SocialChatDemo::ChangeChatType(int newType) {
     _cloudDocumentChatWindow->SetActive(!realtime);
     _realtimeChatButton->interactable = !realtime;
     _cloudDocumentChatButton->interactable = realtime;
+    MarkChosen(*_realtimeChatButton, realtime);
+    MarkChosen(*_cloudDocumentChatButton, !realtime);
 }
 
 }  // namespace SocialServices::Demo::Basic

@@ -113,10 +113,6 @@ void SocialLeaderboardDemo::OnGetCurrentRank(bool isFaulted, const Leaderboard::
                                              const Json& result) {
     if (isFaulted) return Logger::Log(fmt::format("{} {}", result.dump(), exception ? exception->what() : ""));
     _currentRank = ConvertToStringDict(result);
-    if (rankText)
-        rankText->text = _currentRank.contains("currentRank")
-                             ? fmt::format("You are number {}.", JsonRead::Int(_currentRank, "currentRank") + 1)
-                             : "You have no score yet.";
     RefreshLeaderboardList();
 }
 

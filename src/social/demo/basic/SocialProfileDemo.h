@@ -65,7 +65,6 @@ public:
     void OnPushClicked();
     void OnWorldClicked();
     void OnCountryClicked();
-    void OnMyRankClicked() { GetCurrentRank(false); }
 
     std::string LeaderboardId = "Zb3kQ8yTn2Wd5Hf7Lp4R";
     /// A row has the children "IndexImage", "IndexText", "Name" and "Score".
@@ -73,7 +72,6 @@ public:
     Engine::Template leaderboardTop10;
     Engine::Handle<Engine::Object> leaderboardContent;
     std::vector<Engine::Sprite> topSprites;
-    Engine::Handle<Engine::Text> rankText;
 
 private:
     Json _leaderboardList;

@@ -8,6 +8,7 @@
 #include "social/leaderboard/LeaderboardManager.h"
 #include "social/signin/LoginManager.h"
 #include "social/signin/LoginProviders.h"
+#include "social/ui/RowParts.h"
 
 namespace SocialServices::Demo::Basic {
 
@@ -131,7 +132,10 @@ void SocialUIDemo::UpdateWindow() {
     for (int i = 0; i < window->ChildCount(); ++i) {
         window->Child(i).SetActive(i == _currentTab);
         if (i < tab->ChildCount()) {
-            if (auto* button = tab->Child(i).GetInChildren<Button>()) button->interactable = i != _currentTab;
+            if (auto* button = tab->Child(i).GetInChildren<Button>()) {
+                button->interactable = i != _currentTab;
+                MarkChosen(*button, i == _currentTab);
+            }
         }
     }
 }
