@@ -78,6 +78,49 @@ TEST_F(SocialDemo, APushWaitsOutTheThrottleSoThatTheLatestScoreArrives) {
     EXPECT_THAT(Texts(), testing::Contains("8"));
 }
 
+TEST_F(SocialDemo, ARefusedReadSaysSoAndAFilterButtonTriesAgain) {
+    Open("SE");
+    DemoSceneManager::_leaderboardScore = 5;
+    bool named = false;
+    UserManager::I()->UpdateProfile({{"displayName", "Bo"}, {"country", "SE"}}, [&](bool) { named = true; });
+    WaitUntil([&] { return named; });
+    bool pushed = false;
+    SocialLeaderboardLayer::PushScoreToLeaderboard(5, [&](bool) { pushed = true; });
+    WaitUntil([&] { return pushed; });
+    Wait(1);
+
+    Platform::Outcomes::Set("functions", "fail");
+    Tap("Demo/Leaderboard");
+    Wait(2);
+    EXPECT_THAT(Texts(), testing::Contains("The leaderboard could not be loaded. Tap a button to try again."));
+    Platform::Outcomes::Set("functions", "ok");
+    Tap("Leaderboard/World");
+    Wait(2);
+    EXPECT_THAT(Texts(), testing::Contains("Bo"));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("Loading...")));
+
+    // Two switches within the throttle's second: the refused read is asked again.
+    Tap("Leaderboard/MyCountry");
+    Tap("Leaderboard/World");
+    Wait(3);
+    EXPECT_THAT(Texts(), testing::Contains("Bo"));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("Loading...")));
+}
+
+TEST_F(SocialDemo, AFailedProfileSaveOffersThePopupAgainRatherThanWaitingForGood) {
+    Open("ZZ");
+    DemoSceneManager::_leaderboardScore = 5;
+    Tap("Demo/Leaderboard");
+    Wait(0.5);
+    Platform::Outcomes::Set("documents", "fail");
+    Tap("Profile/Save");
+    Wait(2);
+    ASSERT_THAT(Buttons(), testing::Contains("Profile/Close"));
+    Tap("Profile/Close");
+    Wait(0.5);
+    EXPECT_THAT(Buttons(), testing::Contains("Demo/Leaderboard")) << "closing leaves the leaderboard";
+}
+
 }  // namespace
 
 namespace {
