@@ -72,10 +72,11 @@ void SocialSetupProfileManager::Show() {
 void SocialSetupProfileManager::OnShow() {
     if (!CanEditProfile()) return;
     if (countryDropdown->options.empty()) FillOptions();
-    FillFields();
-    ButtonSave->interactable = true;
+    // The limit comes first, so that a longer stored name shows, and saves, cut to it.
     if (nameField && SocialServicesConstant::Delegate)
         nameField->characterLimit = SocialServicesConstant::Delegate->DisplayNameLimit();
+    FillFields();
+    ButtonSave->interactable = true;
     ButtonClose->interactable = true;
     ButtonClose->Owner().SetActive(!ForceUpdateProfile);
 }

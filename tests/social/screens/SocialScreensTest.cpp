@@ -107,6 +107,21 @@ TEST_F(SocialDemo, ARefusedReadSaysSoAndAFilterButtonTriesAgain) {
     EXPECT_THAT(Texts(), testing::Not(testing::Contains("Loading...")));
 }
 
+TEST_F(SocialDemo, ALongerStoredNameShowsInThePopupCutToTwentyFiveCharacters) {
+    Open("ZZ");
+    std::string name;
+    for (int i = 0; i < 10; ++i) name += "Zoë";
+    bool named = false;
+    UserManager::I()->UpdateProfile({{"displayName", name}}, [&](bool) { named = true; });
+    WaitUntil([&] { return named; });
+
+    DemoSceneManager::_leaderboardScore = 5;
+    Tap("Demo/Leaderboard");
+    Wait(0.5);
+    const auto field = Engine::Scene::Find<SocialSetupProfileManager>()->nameField;
+    EXPECT_EQ(field->Value(), name.substr(0, std::string("Zoë").size() * 8) + "Z");
+}
+
 TEST_F(SocialDemo, AFailedProfileSaveOffersThePopupAgainRatherThanWaitingForGood) {
     Open("ZZ");
     DemoSceneManager::_leaderboardScore = 5;
