@@ -131,8 +131,9 @@ void SocialLeaderboardLayer::OpenProfile() {
         PushScoreToLeaderboard(Settings().LeaderboardScore(), [](bool) {});
         MarkLeaderboardSeen();
         NotificationDot::RefreshNotificationDots(NotificationDot::NotificationType::SocialSetupProfile);
-        // Without a complete profile the push does not answer: this asks again, or shows the lists.
-        RefreshLeaderboardLayer();
+        // A push refreshes the screen when it answers, but without a complete profile (the save failed) it does
+        // not: then the popup is offered again, so that the loading cover does not wait for good.
+        if (SocialSetupProfileManager::NeedToSetProfile()) RefreshLeaderboardLayer();
     });
     SocialSetupProfileManager::Show();
 }
@@ -347,7 +348,10 @@ void SocialLeaderboardLayer::ReturnAllRows() {
         pool = Owner().AddChild("objectPooling");
         pool->SetActive(false);
     }
-    if (pooledTop10) pooledTop10->SetParent(pool, Object::Keep::Local);
+    if (pooledTop10) {
+        pooledTop10->SetActive(false);
+        pooledTop10->SetParent(pool, Object::Keep::Local);
+    }
     std::vector<Object*> shown;
     for (const auto& child : playerLB_Content->Children()) shown.push_back(child.get());
     for (auto row = shown.rbegin(); row != shown.rend(); ++row) {
