@@ -111,6 +111,7 @@ void SocialGuildDemo::CheckToShowUI() {
 
 void SocialGuildDemo::OnRefreshClicked() {
     if (!LoginManager::IsLoggedIn()) return;
+    if (statusText) statusText->text = "";
     UserManager::I()->LoadUser(WhileAlive([this](bool, bool) { CheckToShowUI(); }));
 }
 
