@@ -1,4 +1,5 @@
 #include "engine/system/Device.h"
+#include "social/GameScene.h"
 #include "social/core/UserManager.h"
 #include "social/demo/DemoSceneManager.h"
 #include "social/demo/SocialDemoScenes.h"
@@ -222,6 +223,20 @@ TEST_F(SocialBasics, TheShownPageHasItsTabTickedAndSigningOutBringsBackTheSignIn
     Wait(0.5);
     EXPECT_THAT(Buttons(), testing::Contains("Basic/Guest"));
     EXPECT_THAT(Buttons(), testing::Not(testing::Contains("Basic/Profile")));
+}
+
+}  // namespace
+
+namespace {
+
+using InTheGame = GameScene;
+
+// The game has no profile popup: the detection that follows its sign-in is refused, said in the log, and ends there.
+TEST_F(InTheGame, TheCountryDetectionAfterASignInEndsInTheLogAndWritesNothing) {
+    Wait(2);
+    EXPECT_THAT(Logged(), testing::Contains(testing::HasSubstr(SocialSetupProfileManager::setupError)));
+    EXPECT_FALSE(UserManager::HasField(UserField::country));
+    EXPECT_TRUE(LoginManager::IsLoggedIn());
 }
 
 }  // namespace
