@@ -153,21 +153,24 @@ protected:
         host->_autoCreateMax = 3;
     }
 
-    int RankedPlayers() {
-        int ranked = -1;
+    /// The names on the top list.
+    std::vector<std::string> RankedPlayers() {
+        std::optional<std::vector<std::string>> ranked;
         struct Count : SocialServices::Leaderboard::ILeaderboard {
-            int& ranked;
-            explicit Count(int& ranked) : ranked(ranked) {}
+            std::optional<std::vector<std::string>>& ranked;
+            explicit Count(std::optional<std::vector<std::string>>& ranked) : ranked(ranked) {}
             void OnGetTopRanks(bool, const SocialServices::Leaderboard::Error&, const Json&,
                                const Json& result) override {
-                ranked = int(JsonRead::Array(result, "topRanks").size());
+                ranked.emplace();
+                for (const Json& row : JsonRead::Array(result, "topRanks"))
+                    ranked->push_back(JsonRead::String(row, "displayName"));
             }
             void OnGetCurrentRank(bool, const SocialServices::Leaderboard::Error&, const Json&, const Json&) override {}
             void OnGetAroundRanks(bool, const SocialServices::Leaderboard::Error&, const Json&, const Json&) override {}
         } count(ranked);
         SocialServices::LeaderboardManager::I()->GetTopRanks(SocialUIDemo::leaderboardId, "all", &count);
-        WaitUntil([&] { return ranked >= 0; });
-        return ranked;
+        WaitUntil([&] { return ranked.has_value(); });
+        return *ranked;
     }
 
     Engine::Handle<SocialUIDemo> host;
@@ -180,7 +183,11 @@ TEST_F(SocialBasics, ATestRunSignsInGuestsThatEachPushAScoreAndThenSaysItIsDone)
     EXPECT_THAT(Buttons(), testing::Contains("Basic/Guest")) << "the sign-in page is back";
     Tap("Basic/Guest");
     WaitUntil([] { return LoginManager::IsLoggedIn() && !LoginManager::IsLoggingIn(); });
-    EXPECT_EQ(RankedPlayers(), 3);
+    const std::vector<std::string> names = RankedPlayers();
+    EXPECT_EQ(names.size(), 3u);
+    for (const std::string& name : names) {
+        EXPECT_THAT(name, testing::StartsWith("Test_")) << "named by its id";
+    }
 }
 
 TEST_F(SocialBasics, AFailedStepEndsTheRunAndThePageHearsTheNextSignIn) {

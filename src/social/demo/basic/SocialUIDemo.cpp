@@ -81,7 +81,7 @@ void SocialUIDemo::AutoCreateAndPushLeaderboard() {
 
 Routine SocialUIDemo::TestAccount() {
     co_await Seconds(testPause);
-    const Json profile = {{"displayName", JsonRead::String(UserManager::Field(UserField::userId), "")},
+    const Json profile = {{"displayName", JsonRead::AsString(UserManager::Field(UserField::userId)).value_or("")},
                           {"country", _autoCreateCountry}};
     UserManager::I()->UpdateProfile(profile, WhileAlive([this](bool updated) {
                                         if (!updated) {
