@@ -59,7 +59,7 @@ DemoLoginPanel& LayOutAccountPage(Object& root) {
 }
 
 DemoConfirmPopup& LayOutConfirmPage(Object& root) {
-    const Widget canvas = Widget(root).Canvas("Confirm", confirmLayer);
+    const Widget canvas = Widget(root).Stretched().Canvas("Confirm", confirmLayer);
     canvas.Dim();
     auto& page = root.Add<DemoConfirmPopup>();
     page.ConfirmManager = canvas.Group("Dialogs").Stretched()->Add<SocialConfirmManager>();
@@ -67,7 +67,7 @@ DemoConfirmPopup& LayOutConfirmPage(Object& root) {
 }
 
 Object& LayOutBusyOverlay(Object& root) {
-    const Widget canvas = Widget(root).Canvas("Busy", Layer::Overlay);
+    const Widget canvas = Widget(root).Stretched().Canvas("Busy", Layer::Overlay);
     canvas.Dim();
     const Widget column = canvas.Column(40);
     column.Picture("Effects/Spinner", 300);

@@ -35,6 +35,22 @@ TEST(ProfileSetup, WithoutThePopupTheDetectionAnswersFalseAndThenThrows) {
     EXPECT_THROW(SocialSetupProfileManager::Show(), std::logic_error);
 }
 
+TEST_F(SocialDemo, WithoutAnAccountTheLeaderboardAsksToWaitAndNothingBelowTheQuestionCanBeTapped) {
+    Platform::Outcomes::Set("auth", "fail");
+    Engine::Scene::Register("social-demo", {Demo::BuildSocialDemoScene});
+    Engine::Scene::Load("social-demo");
+    Wait(1);
+    WaitUntil([] { return !LoginManager::IsLoggingIn(); });
+    DemoSceneManager::_leaderboardScore = 5;
+    Tap("Demo/Leaderboard");
+    Wait(0.5);
+    EXPECT_THAT(Buttons(), testing::UnorderedElementsAre("Confirm/YesButtonEvent", "Confirm/Close"));
+    Tap("Confirm/YesButtonEvent");
+    Wait(0.5);
+    EXPECT_THAT(Buttons(), testing::Contains("Demo/Leaderboard")) << "the answer leaves the leaderboard";
+    TakeFaults();
+}
+
 TEST_F(SocialDemo, AfterASignInTheCountryComesFromTheDeviceWhenTheLookUpKnowsNone) {
     Open("NO");
     WaitUntil([] { return UserManager::HasField(UserField::country); }, 5);
