@@ -24,6 +24,13 @@ protected:
         WaitUntil([] { return UserManager::HasDocument() && !LoginManager::IsLoggingIn(); });
     }
 
+    /// Saves a whole profile, so that pushes go through.
+    void Name(const std::string& name, const std::string& country) {
+        bool named = false;
+        UserManager::I()->UpdateProfile({{"displayName", name}, {"country", country}}, [&](bool) { named = true; });
+        WaitUntil([&] { return named; });
+    }
+
     static std::string Country() { return JsonRead::String(*UserManager::I()->CurrentUser, UserField::country); }
 };
 
@@ -80,9 +87,7 @@ TEST_F(SocialDemo, ARegionOutsideTheListLeavesTheCountryToThePlayer) {
 TEST_F(SocialDemo, APushWaitsOutTheThrottleSoThatTheLatestScoreArrives) {
     Open("SE");
     DemoSceneManager::_leaderboardScore = 5;
-    bool named = false;
-    UserManager::I()->UpdateProfile({{"displayName", "Bo"}, {"country", "SE"}}, [&](bool) { named = true; });
-    WaitUntil([&] { return named; });
+    Name("Bo", "SE");
 
     std::vector<bool> answers;
     for (int score : {6, 7, 8})
@@ -98,9 +103,7 @@ TEST_F(SocialDemo, APushWaitsOutTheThrottleSoThatTheLatestScoreArrives) {
 TEST_F(SocialDemo, ARefusedReadSaysSoAndAFilterButtonTriesAgain) {
     Open("SE");
     DemoSceneManager::_leaderboardScore = 5;
-    bool named = false;
-    UserManager::I()->UpdateProfile({{"displayName", "Bo"}, {"country", "SE"}}, [&](bool) { named = true; });
-    WaitUntil([&] { return named; });
+    Name("Bo", "SE");
     bool pushed = false;
     SocialLeaderboardLayer::PushScoreToLeaderboard(5, [&](bool) { pushed = true; });
     WaitUntil([&] { return pushed; });
