@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -38,6 +41,37 @@ private:
 
     Steady::time_point last = Steady::now();
     Steady::time_point due = last;
+};
+
+/// With OAKEN_FRAME_LOG=FILE, one line for each frame in the foreground: when its work began, in seconds since the
+/// epoch, how many milliseconds the work took from input to present, and 1 if it was shown or 0 if nothing changed.
+/// The benchmarks read it; without the variable nothing is measured.
+class FrameLog {
+public:
+    FrameLog() {
+        const char* const path = std::getenv("OAKEN_FRAME_LOG");
+        if (path != nullptr && *path != '\0') file.reset(std::fopen(path, "w"));
+    }
+
+    void Begin() {
+        if (file) start = Wall::now();
+    }
+
+    void End(bool shown) {
+        if (!file) return;
+        const auto end = Wall::now();
+        std::fprintf(file.get(), "%.6f %.3f %d\n", std::chrono::duration<double>(start.time_since_epoch()).count(),
+                     std::chrono::duration<double, std::milli>(end - start).count(), int(shown));
+    }
+
+private:
+    using Wall = std::chrono::system_clock;
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    std::unique_ptr<std::FILE, Closer> file;
+    Wall::time_point start;
 };
 
 void FeedKey(const SDL_KeyboardEvent& event) {
@@ -77,18 +111,21 @@ public:
 private:
     void RunFrame() {
         const double seconds = pacer.AwaitFrame();
+        frameLog.Begin();
         HandleEvents();
         app.Step(seconds);
-        Show();
+        frameLog.End(Show());
         ServeRequests();
     }
 
-    void Show() {
+    /// Whether a picture was presented.
+    bool Show() {
         const bool changed = renderer.DrawFrame();
-        if (!changed && presentsOwed == 0) return;
+        if (!changed && presentsOwed == 0) return false;
         presentsOwed = std::max(presentsOwed - 1, 0);
         renderer.CopyToWindow(window.PictureCorner());
         window.Present();
+        return true;
     }
 
     void ServeRequests() {
@@ -141,6 +178,7 @@ private:
     Window& window;
     Renderer renderer;
     Pacer pacer;
+    FrameLog frameLog;
     bool held = false;
     /// Even of an unchanged frame, because the desktop has lost the window's picture.
     int presentsOwed = presentsToRestore;
