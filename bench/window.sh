@@ -20,10 +20,12 @@ printf '%s\n' '["set","level",20]' | "$programs/oaken-drive" --data "$scratch/da
 now() { date +%s.%N; }
 # mark NAME: when a step was taken, for the figures below.
 mark() { echo "$1 $(now)" >>"$scratch/marks"; }
+# wait_for SECONDS, at the pace asked for.
+wait_for() { sleep "$(awk -v seconds="$1" -v pace="$pace" 'BEGIN { print seconds * pace }')"; }
 # tap X Y SECONDS: a click where the driver's `see` puts that button, then a wait for what it opens.
 tap() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep "$(awk -v seconds="$3" -v pace="$pace" 'BEGIN { print seconds * pace }')"
+    wait_for "$3"
 }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
 
@@ -32,6 +34,7 @@ OAKEN_FRAME_LOG=$scratch/frames env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
     "$programs/oaken-drift" --data "$scratch/data" --size 540x960 --seed 1 2>"$log" &
 game=$!
 trap 'kill -KILL "$game" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'exit 1' INT TERM
 # The first window found may be one that is being replaced.
 for _ in {1..100}; do
     window=$(xdotool search --onlyvisible --name '^Oaken Drift$' 2>/dev/null | head -1) &&
@@ -40,7 +43,7 @@ for _ in {1..100}; do
     sleep 0.1
 done
 [[ -n $window ]] || { cat "$log" >&2; exit 1; }
-sleep "$((4 * pace))"
+wait_for 4
 tap 270 840 3   # the terms on the first screen
 tap 270 579 2   # the consent form
 tap 493 160 2   # today's offer
