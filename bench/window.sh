@@ -86,3 +86,8 @@ echo "The 2 s after the pause button:        $(frames_between "$(at pause)" "$(a
 awk -v ticks="$idle_ticks" -v hz="$(getconf CLK_TCK)" -v from="$(at idle)" -v to="$(at end)" \
     'BEGIN { printf "Untouched level: %.3f of one core over %.0f s\n", ticks / hz / (to - from), to - from }'
 echo "Peak memory (VmHWM): $((peak_kib / 1024)) MiB"
+# The clicks are not aimed at what is seen, so a late screen can send the run astray; but an untouched level presents
+# only a picture a second, for its clock.
+awk -v from="$(at idle)" -v to="$(at end)" '$1 >= from && $1 < to { shown += $3 } END {
+    if (shown > 2 * (to - from)) print "WARNING: the run did not end in an untouched level; try WINDOW_PACE=2" }' \
+    "$scratch/frames"
