@@ -41,11 +41,18 @@ int main(int argc, char** argv) try {
     float notch = 0;
     CLI::App commandLine("Plays Oaken Drift without a window, by JSON commands on standard input.", "oaken-drive");
     options.AddTo(commandLine);
-    commandLine.get_option("--data")->required();
+    commandLine.get_option("--data")->required()->description("Where progress is kept");
+    commandLine.get_option("--size")->description("The picture's size; otherwise 540x960");
     commandLine.add_option("--now", now, "The wall clock at the start, as in 2024-03-10T12:00:00Z")->type_name("TIME");
-    commandLine.add_option("--notch", notch, "Pixels that a notch takes from the top")->check(CLI::Range(0, 400));
-    commandLine.add_option("--language", options.device.language, "The device's language")->capture_default_str();
-    commandLine.add_option("--region", options.device.region, "The device's region")->capture_default_str();
+    commandLine.add_option("--notch", notch, "Pixels, up to 400, that a notch takes from the top")
+        ->type_name("PIXELS")
+        ->check(CLI::Range(0, 400).description(""));
+    commandLine.add_option("--language", options.device.language, "The device's language")
+        ->type_name("CODE")
+        ->capture_default_str();
+    commandLine.add_option("--region", options.device.region, "The device's region")
+        ->type_name("CODE")
+        ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
 
     auto screen = Screen::Metrics::OfSize(options.size.value_or(Screen::Metrics{}.size));

@@ -9,6 +9,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/resources/Png.h"
+#include "engine/system/Device.h"
 #include "engine/system/Screen.h"
 #include "engine/system/Surface.h"
 #include "support/PileScene.h"
@@ -85,15 +86,18 @@ void PhotographSheets(const std::filesystem::path& stem) {
 
 int main(int argc, char** argv) try {
     CLI::App commandLine("Draws the pile and the toys, to look at after changing them.", "oaken-pictures");
+    commandLine.set_version_flag("--version", "oaken-pictures " + Device::AppVersion());
     commandLine.require_subcommand(1);
     std::string file = "pile.png";
     std::uint64_t seed = 1;
     auto* pile = commandLine.add_subcommand("pile", "The 84-toy pile at rest on a 540 x 960 screen");
-    pile->add_option("file", file, "Where the PNG goes")->capture_default_str();
-    pile->add_option("--seed", seed, "Which pile")->capture_default_str();
+    pile->add_option("file", file, "Where the PNG goes")->type_name("FILE")->capture_default_str();
+    pile->add_option("--seed", seed, "Which pile")->type_name("N")->capture_default_str();
     std::string stem = "toys";
     auto* sheet = commandLine.add_subcommand("sheet", "Every toy of every pack, a page of 96 at a time");
-    sheet->add_option("stem", stem, "The pages go to STEM-1.png, STEM-2.png, ...")->capture_default_str();
+    sheet->add_option("stem", stem, "The pages go to STEM-1.png, STEM-2.png, ...")
+        ->type_name("STEM")
+        ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
 
     if (pile->parsed()) PhotographPile(file, seed);

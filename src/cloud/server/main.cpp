@@ -13,6 +13,9 @@ namespace {
 
 constexpr int defaultPort = 8470;
 
+/// Checks the file without repeating its type name in the help.
+const CLI::Validator existingFile = CLI::ExistingFile.description("");
+
 std::filesystem::path ShippedRemoteValues() {
     std::error_code absent;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", absent);
@@ -26,16 +29,19 @@ void DescribeOptions(CLI::App& command, Cloud::BackendOptions& backend, Cloud::S
         ->required()
         ->type_name("DIR");
     command.add_option("--port", server.port, "Port to listen on; 0 takes any free one")
-        ->check(CLI::Range(0, 65535))
+        ->type_name("PORT")
+        ->check(CLI::Range(0, 65535).description(""))
         ->capture_default_str();
-    command.add_option("--host", server.host, "Address to listen on")->capture_default_str();
+    command.add_option("--host", server.host, "Address to listen on")->type_name("ADDRESS")->capture_default_str();
     command
         .add_option("--remote", backend.remoteValuesFile, "Remote values as a JSON object; by default the game's own")
-        ->check(CLI::ExistingFile);
-    auto* certificate = command.add_option("--cert", server.certificateFile, "Certificate chain (PEM), to serve TLS");
-    auto* key = command.add_option("--key", server.keyFile, "Private key of the certificate (PEM)");
-    certificate->check(CLI::ExistingFile)->needs(key);
-    key->check(CLI::ExistingFile)->needs(certificate);
+        ->type_name("FILE")
+        ->check(existingFile);
+    auto* certificate = command.add_option("--cert", server.certificateFile, "Certificate chain (PEM), to serve TLS")
+                            ->type_name("FILE");
+    auto* key = command.add_option("--key", server.keyFile, "Private key of the certificate (PEM)")->type_name("FILE");
+    certificate->check(existingFile)->needs(key);
+    key->check(existingFile)->needs(certificate);
 }
 
 void ServeUntilStopped(const Cloud::BackendOptions& backendOptions, const Cloud::ServerOptions& serverOptions) {
