@@ -15,6 +15,10 @@ Error::Kind KindOf(sqlite3* connection) {
     switch (sqlite3_errcode(connection)) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: return Error::Kind::Corrupt;
+        // SQLite has no code of its own for a header that names a schema format it cannot read.
+        case SQLITE_ERROR:
+            return std::string_view(sqlite3_errmsg(connection)) == "unsupported file format" ? Error::Kind::Corrupt
+                                                                                             : Error::Kind::Other;
         case SQLITE_FULL: return Error::Kind::Full;
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return Error::Kind::Busy;

@@ -51,6 +51,9 @@ Sql::Database& SettingsFile::Connection() {
     if (!database) {
         Sql::Database opened(path);
         opened.Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        // Only the file can be at fault when its table has other columns than those made here.
+        if (opened.Text("SELECT group_concat(name) FROM pragma_table_info('settings')") != "key,value")
+            throw Sql::Error(Sql::Error::Kind::Corrupt, "The settings table has other columns.");
         database = std::move(opened);
     }
     return *database;

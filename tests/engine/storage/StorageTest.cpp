@@ -132,8 +132,12 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndReported) {
     Storage::Close();
     const std::string tornPage = Contents("settings.db").replace(4096, 64, 64, '\x7F');
     const std::string noDatabase(5000, 'x');
+    // Its header's schema format is one that this SQLite cannot read.
+    const std::string unknownFormat = Contents("settings.db").replace(44, 4, std::string("\0\0\0\x7F", 4));
+    std::string otherColumn = Contents("settings.db");
+    otherColumn.replace(otherColumn.find("value)"), 5, "vblue");
 
-    for (const std::string& damaged : {tornPage, noDatabase}) {
+    for (const std::string& damaged : {tornPage, noDatabase, unknownFormat, otherColumn}) {
         Files::WriteAtomically(folder / "settings.db", damaged);
         Storage::Open(folder);
         EXPECT_FALSE(Settings::Has("coins"));
@@ -145,7 +149,10 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndReported) {
     }
     EXPECT_TRUE(Contents("settings.db.damaged-1") == tornPage);
     EXPECT_TRUE(Contents("settings.db.damaged-2") == noDatabase);
-    EXPECT_THAT(problems, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+    EXPECT_TRUE(Contents("settings.db.damaged-3") == unknownFormat);
+    EXPECT_TRUE(Contents("settings.db.damaged-4") == otherColumn);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2"), HasSubstr("damaged-3"),
+                                      HasSubstr("damaged-4")));
 }
 
 TEST_F(StorageTest, AFullDiskIsReportedOnceAndNothingIsCalledDoneUntilItIsSaved) {
