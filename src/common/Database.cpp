@@ -136,7 +136,8 @@ void Database::Execute(const std::string& script) {
 }
 
 void Database::CheckIntegrity() {
-    const std::string verdict = Text("PRAGMA quick_check(1)").value_or("");
+    // The quick check misses rows out of key order, which make a changed value read back as the old one.
+    const std::string verdict = Text("PRAGMA integrity_check(1)").value_or("");
     if (verdict != "ok") throw Error(Error::Kind::Corrupt, verdict);
 }
 

@@ -129,6 +129,7 @@ TEST_F(StorageTest, AKillLosesNoHalfOfAFrameAndNothingThatWasCalledDone) {
 TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndReported) {
     Storage::Open(folder);
     Settings::SetInt("coins", 5);
+    Settings::SetInt("apples", 1);
     Storage::Close();
     const std::string tornPage = Contents("settings.db").replace(4096, 64, 64, '\x7F');
     const std::string noDatabase(5000, 'x');
@@ -136,8 +137,10 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndReported) {
     const std::string unknownFormat = Contents("settings.db").replace(44, 4, std::string("\0\0\0\x7F", 4));
     std::string otherColumn = Contents("settings.db");
     otherColumn.replace(otherColumn.find("value)"), 5, "vblue");
+    std::string outOfOrder = Contents("settings.db");
+    outOfOrder.replace(outOfOrder.find("apples"), 6, "zpples");
 
-    for (const std::string& damaged : {tornPage, noDatabase, unknownFormat, otherColumn}) {
+    for (const std::string& damaged : {tornPage, noDatabase, unknownFormat, otherColumn, outOfOrder}) {
         Files::WriteAtomically(folder / "settings.db", damaged);
         Storage::Open(folder);
         EXPECT_FALSE(Settings::Has("coins"));
@@ -151,8 +154,9 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndReported) {
     EXPECT_TRUE(Contents("settings.db.damaged-2") == noDatabase);
     EXPECT_TRUE(Contents("settings.db.damaged-3") == unknownFormat);
     EXPECT_TRUE(Contents("settings.db.damaged-4") == otherColumn);
+    EXPECT_TRUE(Contents("settings.db.damaged-5") == outOfOrder);
     EXPECT_THAT(problems, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2"), HasSubstr("damaged-3"),
-                                      HasSubstr("damaged-4")));
+                                      HasSubstr("damaged-4"), HasSubstr("damaged-5")));
 }
 
 TEST_F(StorageTest, AFullDiskIsReportedOnceAndNothingIsCalledDoneUntilItIsSaved) {
