@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <fstream>
 #include <limits>
 
 #include "engine/core/Numbers.h"
@@ -19,6 +21,15 @@ Settings::Value ValueIn(const Sql::Statement& row, int column) {
         case Sql::Type::Null: return std::numeric_limits<float>::quiet_NaN();
         default: return row.Text(column);
     }
+}
+
+/// SQLite opens a file whose header asks for a later writer than itself as read-only, and says so only at the first
+/// write. Every file that this game writes has 1 or 2 there, so a larger number is damage.
+bool HasWritableHeader(const std::filesystem::path& path) {
+    constexpr std::string_view magic{"SQLite format 3\0", 16};
+    std::array<char, 19> header{};
+    std::ifstream(path, std::ios::binary).read(header.data(), header.size());
+    return std::string_view(header.data(), magic.size()) != magic || static_cast<unsigned char>(header[18]) <= 2;
 }
 
 void Put(Sql::Database& database, const std::string& key, const Settings::Value& value) {
@@ -49,6 +60,8 @@ void SettingsFile::Write(const Values& values, const Keys& changed, bool waitFor
 
 Sql::Database& SettingsFile::Connection() {
     if (!database) {
+        if (!HasWritableHeader(path))
+            throw Sql::Error(Sql::Error::Kind::Corrupt, "The settings file cannot be written.");
         Sql::Database opened(path);
         opened.Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
         // Only the file can be at fault when its table has other columns than those made here.

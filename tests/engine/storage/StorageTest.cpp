@@ -139,8 +139,9 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndReported) {
     otherColumn.replace(otherColumn.find("value)"), 5, "vblue");
     std::string outOfOrder = Contents("settings.db");
     outOfOrder.replace(outOfOrder.find("apples"), 6, "zpples");
+    const std::string laterWriter = Contents("settings.db").replace(18, 1, 1, '\x03');
 
-    for (const std::string& damaged : {tornPage, noDatabase, unknownFormat, otherColumn, outOfOrder}) {
+    for (const std::string& damaged : {tornPage, noDatabase, unknownFormat, otherColumn, outOfOrder, laterWriter}) {
         Files::WriteAtomically(folder / "settings.db", damaged);
         Storage::Open(folder);
         EXPECT_FALSE(Settings::Has("coins"));
@@ -155,8 +156,9 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndReported) {
     EXPECT_TRUE(Contents("settings.db.damaged-3") == unknownFormat);
     EXPECT_TRUE(Contents("settings.db.damaged-4") == otherColumn);
     EXPECT_TRUE(Contents("settings.db.damaged-5") == outOfOrder);
+    EXPECT_TRUE(Contents("settings.db.damaged-6") == laterWriter);
     EXPECT_THAT(problems, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2"), HasSubstr("damaged-3"),
-                                      HasSubstr("damaged-4"), HasSubstr("damaged-5")));
+                                      HasSubstr("damaged-4"), HasSubstr("damaged-5"), HasSubstr("damaged-6")));
 }
 
 TEST_F(StorageTest, AFullDiskIsReportedOnceAndNothingIsCalledDoneUntilItIsSaved) {
