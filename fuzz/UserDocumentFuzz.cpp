@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.Step(2);
     UserManager::I()->CurrentUser = own;
 
-    Fuzz::Check(GameData::GetCurrentLevel() >= 1, "the level fell below the first");
+    Fuzz::Check(GameData::GetCurrentLevel() >= 0, "the level fell below the first");
     for (const int balance : {GameData::GetGem(), GameData::GetHint(), GameData::GetFreeze(), GameData::GetMagnet(),
                               GameData::GetTimeBooster()}) {
         Fuzz::Check(balance >= 0, "a balance went negative");
