@@ -22,6 +22,7 @@ public:
     /// None once the program has ended.
     std::optional<std::string> ReadLine();
     void Signal(int signal);
+    pid_t Id() const { return id; }
     /// Ends its input and waits for its exit code; 128 plus the signal when one ended it.
     int Finish();
     /// What it has written to standard error.

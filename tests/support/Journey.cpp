@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 namespace {
 
 constexpr double glanceSeconds = 0.1;
@@ -108,6 +110,13 @@ void Journey::Kill() {
     driver.reset();
 }
 
+void Journey::KillDuring(const Json& command, std::chrono::microseconds after) {
+    if (!driver) Start();
+    driver->WriteLine(command.dump());
+    std::this_thread::sleep_for(after);
+    driver.reset();
+}
+
 void Journey::Launch() {
     BeginLaunch();
     WaitUntil("the loading scene to end", [this](const View& view) {
@@ -170,8 +179,7 @@ View Journey::WaitForText(const std::string& text, double seconds) {
         "the text " + text, [&](const View& view) { return view.HasText(text); }, seconds);
 }
 
-Json Journey::Do(Json::initializer_list_t words) {
-    const Json command = Json::array(words);
+Json Journey::Send(const Json& command) {
     Json answer = Try(command);
     if (answer.at("ok") != true) Fail(fmt::format("{} was refused: {}", command.dump(), answer.value("error", "")));
     Listen();

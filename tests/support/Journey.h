@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "common/Json.h"
@@ -94,6 +95,8 @@ public:
     /// After either of these the next command starts a new process, on the same folder and where the clock stood.
     void Quit();
     void Kill();
+    /// Sends the command and kills the game that long after, whether or not it has answered.
+    void KillDuring(const Json& command, std::chrono::microseconds after);
     /// Quits, unless that has happened, and launches.
     void Relaunch();
 
@@ -124,9 +127,12 @@ public:
     Overheard Heard() { return std::exchange(heard, {}); }
     void Shot(const std::filesystem::path& file) { Do({"shot", file.string()}); }
     std::filesystem::path DataFolder() const { return folder.Path() / "data"; }
+    /// The driver's process id; none before the first command and after a quit or a kill.
+    std::optional<pid_t> DriverId() const { return driver ? std::optional(driver->Id()) : std::nullopt; }
 
-    /// Any command of the driver. Try returns a refusal, where Do throws it.
-    Json Do(Json::initializer_list_t command);
+    /// Any command of the driver. Try returns a refusal, where Do and Send throw it.
+    Json Do(Json::initializer_list_t command) { return Send(Json::array(command)); }
+    Json Send(const Json& command);
     Json Try(const Json& command);
 
 private:
