@@ -23,7 +23,7 @@ constexpr int latestKillFrames = 150;
 /// claim that the game noted, counted once.
 class Killer {
 public:
-    explicit Killer(const Budget& budget) : budget(budget), chance(budget.seed), game(Options(budget.seed)) {}
+    explicit Killer(const Budget& budget) : budget(budget), chance(budget.seed), game({.seed = int(budget.seed)}) {}
 
     int Run() {
         const auto start = std::chrono::steady_clock::now();
@@ -60,12 +60,6 @@ public:
     }
 
 private:
-    static JourneyOptions Options(unsigned seed) {
-        JourneyOptions options;
-        options.seed = int(seed);
-        return options;
-    }
-
     void KillSomewhere() {
         switch (chance.Between(0, 3)) {
             case 0: return Buy();
@@ -143,9 +137,7 @@ private:
             }
             game.Wait(1);
         }
-        std::ostringstream complaint;
-        complaint << "No way home: " << game.See();
-        throw std::runtime_error(complaint.str());
+        throw std::runtime_error("No way home: " + testing::PrintToString(game.See()));
     }
 
     /// Notes every payment that the store took, and every claim of free coins.

@@ -21,7 +21,7 @@ const char* const onTheWay[] = {"Loading/Accept",  "Sandbox/Accept",  "Sandbox/C
 /// A new player who plays on and on, seeing only what `see` shows.
 class Marathon {
 public:
-    explicit Marathon(const Budget& budget) : budget(budget), game(Options(budget.seed)), bot(game) {}
+    explicit Marathon(const Budget& budget) : budget(budget), game({.seed = int(budget.seed)}), bot(game) {}
 
     int Run() {
         const auto start = std::chrono::steady_clock::now();
@@ -48,12 +48,6 @@ public:
     }
 
 private:
-    static JourneyOptions Options(unsigned seed) {
-        JourneyOptions options;
-        options.seed = int(seed);
-        return options;
-    }
-
     int Level() { return game.Get("level").is_number() ? game.Get("level").get<int>() : 0; }
 
     void PlayALevel() {
@@ -91,9 +85,7 @@ private:
             }
             game.Wait(0.25);
         }
-        std::ostringstream complaint;
-        complaint << "No way to the next level: " << game.See();
-        throw std::runtime_error(complaint.str());
+        throw std::runtime_error("No way to the next level: " + testing::PrintToString(game.See()));
     }
 
     void Measure(int level) {

@@ -12,6 +12,7 @@ constexpr int screenHeight = 960;
 constexpr int actionsPerCheck = 40;
 constexpr int recoverySteps = 40;
 constexpr std::size_t rememberedActions = 30;
+constexpr int actionsPerReport = 5000;
 
 const char* const balanceKeys[] = {"diamond", "hint", "freeze", "magnet", "timeBooster"};
 
@@ -43,7 +44,7 @@ const Failing failings[] = {
 /// Random play: mostly taps on what is in reach, with everything else that a hand and a device can do mixed in.
 class Monkey {
 public:
-    explicit Monkey(const Budget& budget) : budget(budget), chance(budget.seed), game(Options(budget.seed)) {}
+    explicit Monkey(const Budget& budget) : budget(budget), chance(budget.seed), game({.seed = int(budget.seed)}) {}
 
     int Run() {
         const auto start = std::chrono::steady_clock::now();
@@ -52,6 +53,7 @@ public:
             while (actions < budget.count && !budget.IsOver(start)) {
                 Act();
                 if (++actions % actionsPerCheck == 0) Check();
+                if (actions % actionsPerReport == 0) Report(start, std::cout);
             }
             Check();
             game.Quit();
@@ -67,12 +69,6 @@ public:
     }
 
 private:
-    static JourneyOptions Options(unsigned seed) {
-        JourneyOptions options;
-        options.seed = int(seed);
-        return options;
-    }
-
     void Act() {
         const View view = game.See();
         // Back on the home screen leaves the app, as on a phone; nothing but a return can be tapped then.
@@ -154,7 +150,9 @@ private:
         ++recoveriesThatWaited;
         Do({"online", true});
         Do({"sandbox", "all", "ok"});
-        if (!Recover()) throw std::runtime_error("Neither Home nor a level can be reached: " + Describe(game.See()));
+        if (!Recover()) {
+            throw std::runtime_error("Neither Home nor a level can be reached: " + testing::PrintToString(game.See()));
+        }
     }
 
     bool Recover() {
@@ -188,12 +186,6 @@ private:
                 return button.name;
         }
         return std::nullopt;
-    }
-
-    static std::string Describe(const View& view) {
-        std::ostringstream text;
-        text << view;
-        return text.str();
     }
 
     void Do(const Json& command) {
