@@ -11,6 +11,7 @@
 namespace Soak {
 namespace {
 
+constexpr char signInButton[] = "Setting/SignInButton";
 constexpr int packCoins = 150;
 constexpr int freeCoins = 10;
 constexpr double freeCoinGap = 6 * 3600 + 1;
@@ -31,6 +32,7 @@ public:
         try {
             game.Launch();
             Settle();
+            LinkAnAccount();
             coinsAtStart = Coins();
             Observe();
             while (kills < budget.count && !budget.IsOver(start)) {
@@ -52,21 +54,46 @@ public:
         }
         const double seconds = Since(start);
         std::cout << fmt::format(
-            "kills seed {}: {} kills in {:.0f} s ({:.2f} s each): {} in purchases, {} in claims, {} in wins, {} at "
-            "the start; {} payments and {} claims, coins {} from {}\n",
+            "kills seed {}: {} kills in {:.0f} s ({:.2f} s each): {} in purchases, {} in claims, {} in wins, {} in "
+            "syncs, {} at the start; {} payments and {} claims, coins {} from {}\n",
             budget.seed, kills, seconds, seconds / std::max(kills, 1L), byScene["purchase"], byScene["claim"],
-            byScene["win"], byScene["start"], paid.size(), claims, Coins(), coinsAtStart);
+            byScene["win"], byScene["sync"], byScene["start"], paid.size(), claims, Coins(), coinsAtStart);
         return fault;
     }
 
 private:
     void KillSomewhere() {
-        switch (chance.Between(0, 3)) {
+        switch (chance.Between(0, 4)) {
             case 0: return Buy();
             case 1: return Claim();
             case 2: return Win();
+            case 3: return Sync();
             default: return Start();
         }
+    }
+
+    /// With a sign-in provider the progress is copied to the cloud at every arrival at Home, and taken from there when
+    /// the cloud's level is higher.
+    void LinkAnAccount() {
+        game.TapWhenReady("Home/Setting");
+        game.TapWhenReady(signInButton);
+        game.TapWhenReady("Sandbox/Name");
+        game.Type("Soak");
+        game.Tap("Sandbox/Password");
+        game.Type("correct horse");
+        game.Tap("Sandbox/Accept");
+        game.WaitUntil("the sign-in", [](const View& view) {
+            return view.HasButton(signInButton) && view.ButtonNamed(signInButton).text == "Log out";
+        });
+        game.Relaunch();
+        Settle();
+    }
+
+    void Sync() {
+        lastScene = "sync";
+        game.Quit();
+        game.Launch();
+        KillSoon();
     }
 
     void Buy() {
