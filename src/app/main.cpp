@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <random>
 
 #include "app/Game.h"
@@ -20,6 +19,7 @@ int main(int argc, char** argv) try {
     Engine::RunMainLoop(game.App(), window);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "oaken-drift: {}\n", error.what());
+    // Not fmt::print, which throws when standard error is a file on a full disk, and so would end in an abort.
+    std::fprintf(stderr, "oaken-drift: %s\n", error.what());
     return 1;
 }

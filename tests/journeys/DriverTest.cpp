@@ -78,6 +78,18 @@ TEST(StartUp, AFolderThatCannotBeWrittenIsRefusedByName) {
     EXPECT_THAT(game.Log(), HasSubstr("Cannot make the folder " + data));
 }
 
+TEST(StartUp, ARefusalEndsTheGameCleanlyEvenWhenItCannotBeWritten) {
+    const TempFolder scratch;
+    Engine::Files::WriteAtomically(scratch.Path() / "file", "");
+    const std::string data = scratch.Path() / "file/data";
+    for (const char* program : {"oaken-drive", "oaken-drift"}) {
+        // As when the log goes to a file on a disk that has filled up.
+        ChildProcess game(
+            "/bin/sh", {"-c", R"(exec "$0" --data "$1" 2>/dev/full)", Engine::Files::ProgramFolder() / program, data});
+        EXPECT_EQ(game.Finish(), 1) << program;
+    }
+}
+
 /// The driver with one folder of the machine replaced by an empty one, which is how a font or an asset goes missing.
 /// Null where the system lets no user make a mount namespace of their own.
 std::optional<std::string> LaunchWithout(const std::filesystem::path& hidden, const std::filesystem::path& data) {

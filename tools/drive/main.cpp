@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
 #include "drive/Driver.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) try {
     Serve(driver, answers);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "oaken-drive: {}\n", error.what());
+    // Not fmt::print, which throws when standard error is a file on a full disk, and so would end in an abort.
+    std::fprintf(stderr, "oaken-drive: %s\n", error.what());
     return 1;
 }
