@@ -57,7 +57,7 @@ public:
             "kills seed {}: {} kills in {:.0f} s ({:.2f} s each): {} in purchases, {} in claims, {} in wins, {} in "
             "syncs, {} at the start; {} payments and {} claims, coins {} from {}\n",
             budget.seed, kills, seconds, seconds / std::max(kills, 1L), byScene["purchase"], byScene["claim"],
-            byScene["win"], byScene["sync"], byScene["start"], paid.size(), claims, Coins(), coinsAtStart);
+            byScene["win"], byScene["sync"], byScene["start"], paid.size(), claims, coins, coinsAtStart);
         return fault;
     }
 
@@ -190,7 +190,7 @@ private:
     /// While a payment waits for its grant, the coins may be short by its price; once all is settled, never.
     void Compare(bool isFinal) {
         const long expected = coinsAtStart + long(paid.size()) * packCoins + claims * freeCoins;
-        const long coins = Coins();
+        coins = Coins();
         const bool isShortByAPayment = !isFinal && coins < expected && expected - coins <= unfinished * packCoins;
         if (coins != expected && !isShortByAPayment) {
             throw std::runtime_error(
@@ -200,8 +200,8 @@ private:
     }
 
     long Coins() {
-        const Json coins = game.Get("diamond");
-        return coins.is_number() ? coins.get<long>() : 0;
+        const Json stored = game.Get("diamond");
+        return stored.is_number() ? stored.get<long>() : 0;
     }
 
     Budget budget;
@@ -211,6 +211,7 @@ private:
     std::map<std::string, int> byScene;
     std::string lastScene = "start";
     long coinsAtStart = 0;
+    long coins = 0;
     std::set<std::string> paid;
     long unfinished = 0;
     long claims = 0;
