@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "social/clients/SocialClientPlay.h"
 #include "social/share/ShareManager.h"
 
@@ -33,8 +35,11 @@ TEST_F(ShareClient, NoLinkIsMadeAndOnlyAPlayerWhoIsNotSignedInIsToldWhy) {
     EXPECT_EQ(Logged().size(), lines);
 }
 
-TEST(ShareConfig, FindsTheCallersOwnSourceFile) {
-    EXPECT_EQ(ShareConfig::ResolvePluginFile(), std::source_location::current().file_name());
+TEST(ShareConfig, FindsTheCallersOwnSourceFileWhileItIsThere) {
+    // A compiler cache shared between checkouts can hand us an object built in another one, whose file may be gone.
+    const std::string here = std::source_location::current().file_name();
+    const std::optional<std::string> expected = std::filesystem::exists(here) ? std::optional(here) : std::nullopt;
+    EXPECT_EQ(ShareConfig::ResolvePluginFile(), expected);
 }
 
 }  // namespace
