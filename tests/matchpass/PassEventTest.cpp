@@ -8,6 +8,7 @@
 #include "matchpass/bridges/MissionPassGameEventDelegates.h"
 #include "matchpass/definition/MissionPassConfig.h"
 #include "matchpass/event/MissionPassGameEvent.h"
+#include "matchpass/home/MissionPassButton.h"
 #include "matchpass/layout/PassLayouts.h"
 #include "matchpass/panels/MissionPassPanelShop.h"
 #include "matchpass/panels/MissionPassPopup.h"
@@ -270,4 +271,24 @@ TEST_F(PassEventTest, TheShopOpensByItselfOnceADayFromTheSecondOpeningOfAShowBey
     Holder::UserProgress->SetActivePass(true);
     EXPECT_FALSE(show(4));
     EXPECT_TRUE(Engine::Settings::Has(std::string(MissionPassPopup::AutoShowPopupBuy))) << "the day is used up anyway";
+}
+
+TEST_F(PassEventTest, OutOfSeasonTheActivateButtonIsGreyAndCarriesALock) {
+    RegisterPassTemplates("MissionPass");
+    Stages({"L,2"});
+    auto& main = Engine::Templates::Load("MissionPass/Theme0/MissionPassPanelMain_Variant")
+                     .Instantiate()
+                     .Require<MissionPassPopup>();
+    MissionPassButtonActive& active = *main.missionPassButtonActive;
+
+    active.UpdateUI();
+    EXPECT_TRUE(active.buttonActivate->interactable);
+    EXPECT_FALSE(active.lockMark->IsActive());
+
+    config.startDate = "2099-01-01";
+    Holder::EventConfig = std::make_shared<MissionPassEventConfig>(config);
+    active.UpdateUI();
+    EXPECT_FALSE(active.buttonActivate->interactable);
+    EXPECT_TRUE(active.grayScaleButton->IsGrey());
+    EXPECT_TRUE(active.lockMark->IsActive()) << "grey alone does not tell every player that it is shut";
 }

@@ -183,6 +183,7 @@ void MissionPassButton::IncreaseLevel() {
 
 void MissionPassButtonActive::UpdateUI() {
     if (grayScaleButton) grayScaleButton->SetNormal();
+    if (lockMark) lockMark->SetActive(false);
     const auto record = Holder::UserProgress;
     const auto config = Holder::EventConfig;
     const bool active = record && record->isActivePass;
@@ -195,6 +196,7 @@ void MissionPassButtonActive::UpdateUI() {
         buttonActivate->interactable = true;
     } else {
         if (grayScaleButton) grayScaleButton->SetGrayScale();
+        if (lockMark) lockMark->SetActive(true);
         buttonActivate->interactable = false;
     }
 }

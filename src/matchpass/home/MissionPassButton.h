@@ -81,6 +81,8 @@ public:
 
     Engine::Handle<Engine::Button> buttonActivate;
     Engine::Handle<SupportLib::GrayScaleButton> grayScaleButton;
+    /// Out of season the button is grey; the lock says so to those who do not see the grey.
+    Engine::Handle<Engine::Object> lockMark;
     /// Shown for the two faces: one that invites to activate, and that of an active pass.
     std::array<Engine::Handle<Engine::Object>, 2> spritesActivate;
 };

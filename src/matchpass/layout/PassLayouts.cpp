@@ -97,6 +97,7 @@ void LayOutFooter(MissionPassPopup& main, Widget screen, const PassLook& look) {
                               .At(0, 20);
     active.buttonActivate = button;
     active.grayScaleButton = button->Add<SupportLib::GrayScaleButton>();
+    active.lockMark = button.Picture("Icons/Lock", 96).Pinned(Align::TopRight, -20, -20).Hidden();
     active.spritesActivate[0] = button;
     const Widget owned = footer.Card(700, 150, Green).At(0, 20).Hidden();
     owned.Picture("Icons/Tick", 90).At(-230, 4);
