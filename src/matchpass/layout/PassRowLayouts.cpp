@@ -58,7 +58,8 @@ Handle<MissionPassRewardView> LayOutCell(Widget row, const char* track, float x,
     view.imageXSign = card.Picture("Glyphs/Close", 80).Tinted(Grey.main.WithAlpha(0.6f));
     view.claimedIcon = card.Group("Claimed");
     Widget(view.claimedIcon).Plate(cellWidth - 24, cellHeight - 24, Ink.WithAlpha(0.35f));
-    Widget(view.claimedIcon).Picture("Icons/Tick", 112);
+    // The tick lies on the prize's icon, so that its amount stays readable under the veil.
+    Widget(view.claimedIcon).Picture("Icons/Tick", 96).At(-62, 26);
     view.lockIcon = card.Picture("Icons/Lock", 76).Pinned(Align::TopRight, -34, -34);
     view.buttonClaim = card.Button("Claim", Green, &MissionPassRewardView::OnClaimClicked)
                            .Named(std::string("Claim") + track)
