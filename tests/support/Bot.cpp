@@ -104,7 +104,7 @@ void Bot::Play(Strategy strategy, const std::function<bool(const View&)>& isDone
     GiveUp("The bot is stuck", journey.See());
 }
 
-bool Bot::TapAny(const View& view, std::initializer_list<const char*> buttons) {
+bool Bot::TapAny(const View& view, std::span<const char* const> buttons) {
     const auto found = std::ranges::find_if(buttons, [&](const char* name) { return view.CanTap(name); });
     if (found != buttons.end()) journey.Tap(*found);
     return found != buttons.end();

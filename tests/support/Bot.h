@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "support/Journey.h"
 
 /// Plays levels as a player would: it knows only what `see` shows, and does nothing but tap.
@@ -20,13 +22,17 @@ public:
     /// The toys in the holder.
     static std::vector<Json> Held(const View& view);
 
+    /// Taps the first of those buttons that is in reach.
+    bool TapAny(const View& view, std::span<const char* const> buttons);
+    bool TapAny(const View& view, std::initializer_list<const char*> buttons) {
+        return TapAny(view, std::span(buttons.begin(), buttons.size()));
+    }
+
 private:
     /// The toy to tap next; null for none.
     using Strategy = Json (*)(const View&);
 
     void Play(Strategy strategy, const std::function<bool(const View&)>& isDone);
-    /// Taps the first of those buttons that is in reach.
-    bool TapAny(const View& view, std::initializer_list<const char*> buttons);
 
     Journey& journey;
 };

@@ -75,13 +75,10 @@ private:
                 game.Wait(4);
                 return;
             }
-            const auto next = std::ranges::find_if(onTheWay, [&](const char* name) { return view.CanTap(name); });
-            if (next != std::end(onTheWay)) {
-                game.Tap(*next);
-            } else if (const auto close = std::ranges::find_if(
-                           view.buttons, [](const View::Button& button) { return button.name.ends_with("/Close"); });
-                       close != view.buttons.end()) {
-                game.Tap(close->name);
+            if (!bot.TapAny(view, onTheWay)) {
+                const auto close = std::ranges::find_if(
+                    view.buttons, [](const View::Button& button) { return button.name.ends_with("/Close"); });
+                if (close != view.buttons.end()) game.Tap(close->name);
             }
             game.Wait(0.25);
         }
