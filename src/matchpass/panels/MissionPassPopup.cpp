@@ -137,7 +137,7 @@ void MissionPassPopup::Update() {
 std::string MissionPassPopup::TimeLeftText(TimeSpan left) {
     if (left.TotalSeconds() <= 0) return "Finished";
     if (left.TotalDays() > 1) return fmt::format("{} {}", left.Days(), left.TotalDays() > 2 ? "DAYS" : "DAY");
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return left.ClockText();
 }
 
 TimeSpan MissionPassPopup::GetTimeLeft() const {
