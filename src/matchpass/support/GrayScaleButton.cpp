@@ -2,14 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Raster.h"
 
 namespace MetaLayer::SupportLib {
 
 using namespace Engine;
 
 Color GrayScaleButton::ConvertToGrayScale(Color color) {
-    const float y = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
-    return {y, y, y, color.a};
+    const glm::vec3 grey = Desaturated({color.r, color.g, color.b}, 1);
+    return {grey.r, grey.g, grey.b, color.a};
 }
 
 CanvasGroup& GrayScaleButton::Group() {

@@ -6,6 +6,7 @@
 #include "engine/resources/Assets.h"
 #include "engine/system/Device.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Raster.h"
 
 namespace PemaroLibs::Utilities {
 
@@ -40,8 +41,8 @@ Color CreateRandomColor() {
 }
 
 Color ConvertToGrayScale(Color color) {
-    const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
-    return tempColor = {luma, luma, luma, color.a};
+    const glm::vec3 grey = Desaturated({color.r, color.g, color.b}, 1);
+    return tempColor = {grey.r, grey.g, grey.b, color.a};
 }
 
 void PlayAnimation(const Entity& component) {
