@@ -62,7 +62,14 @@ sleep 30
 idle_ticks=$(($(cpu_ticks) - idle_start))
 mark end
 # To see where the run ended, and to look at each frame.
-[[ -z ${WINDOW_SHOT:-} ]] || import -window root -crop 540x960+0+0 "$WINDOW_SHOT"
+if [[ -n ${WINDOW_SHOT:-} ]]; then
+    # The picture is a debugging aid, so its tool is not among the packages that every machine gets.
+    if command -v import >/dev/null; then
+        import -window root -crop 540x960+0+0 "$WINDOW_SHOT"
+    else
+        echo "WINDOW_SHOT needs ImageMagick's import (apt-get install imagemagick); no picture was kept" >&2
+    fi
+fi
 peak_kib=$(awk '/^VmHWM/ { print $2 }' "/proc/$game/status")
 kill -TERM "$game"
 wait "$game"
