@@ -1,40 +1,30 @@
 #pragma once
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
+#include "theme/PressFeedback.h"
 
 namespace MetaLayer::SupportLib {
 
-/// The press of a button of the pass: its graphic sinks or shrinks, its pictures darken, with the button's sound and
-/// a light tap. A press on a button that cannot be used only sounds "ui_decline".
-class CustomButton : public Engine::UiElement, public Engine::PointerListener {
+/// The press of a button of the pass: the game's press feedback, heard and felt through the pass's hosts, with a
+/// gentler shrink that eases in.
+class CustomButton : public Theme::PressFeedback {
 public:
-    static constexpr float ANIMATION_DURATION = 0.1f;
+    static constexpr float ANIMATION_DURATION = tintDuration;
 
-    void OnPointerDown() override;
-    void OnPointerUp() override;
-    void InitTintGraphics();
-    void DoColorTint(bool animIn);
-    void DoScale(bool animIn);
+    CustomButton();
 
-    Engine::Handle<Engine::Object> graphic;
-    bool canVibrate = true;
-    bool canPlaySoundActive = true;
-    bool canPlaySoundInActive = true;
-    bool isShadowLike = true;
+    void PlaySound(bool isActive) override;
+    void Vibrate() override;
+    void DoColorTint(bool animIn) { animIn ? Tint() : Untint(); }
+    void DoScale(bool animIn) { ScaleFace(animIn); }
+
     bool isColorTint = true;
-    bool isScale = false;
-    float yOffset = 22;
+    /// Empty: every graphic on and below the button.
     std::vector<Engine::Handle<Engine::Graphic>> maskableGraphics;
-    std::vector<Engine::Color> maskableGraphicsOriginColor;
-    std::vector<Engine::Color> maskableGraphicsHoverColor;
 
 private:
-    void Start() override;
-    bool IsInteractable() const { return _button && _button->IsInteractable(); }
-
-    Engine::Handle<Engine::Button> _button;
-    Engine::Vec2 originPos{0};
+    std::vector<Engine::Handle<Engine::Graphic>>* Tinted() override {
+        return isColorTint ? &maskableGraphics : nullptr;
+    }
 };
 
 /// Keeps a panel out of the notch and the rounded corners.

@@ -1,46 +1,24 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "theme/PressFeedback.h"
 
-/// The feel of every button: beside an Engine::Button, it sinks, darkens, clicks and buzzes under the finger.
-class GButton : public Engine::Component, public Engine::PointerListener {
+/// The feel of every button of the game: beside an Engine::Button, it sinks, darkens, clicks and buzzes under the
+/// finger, through the game's own sound and vibration switches.
+class GButton : public Theme::PressFeedback {
 public:
     /// Has the widget kit put one on every button that it makes.
     static void AddToKitButtons();
 
-    void OnPointerDown() override;
-    void OnPointerUp() override;
+    void PlaySound(bool isActive) override;
+    void Vibrate() override;
 
-    /// The click, or the refusal of a button that is not interactable.
-    virtual void PlaySound(bool isActive);
-    virtual void Vibrate();
-    virtual void InitTintGraphics();
-    virtual void Tint();
-    virtual void Untint();
-
-    /// The face, which moves and scales.
-    Engine::Handle<Engine::Object> graphic;
-    bool canVibrate = true;
-    bool canPlaySoundActive = true;
-    bool canPlaySoundInActive = true;
-    bool isShadowLike = true;
-    bool isScale = false;
-    float yOffset = 22;
     bool canTintGraphics = true;
     /// Empty: every graphic on and below the button.
     std::vector<Engine::Handle<Engine::Graphic>> tints;
 
-protected:
-    static constexpr float tintDuration = 0.1f;
-
-    Engine::Handle<Engine::Button> _button;
-
 private:
-    void Start() override;
-    void ShadeTo(float brightness);
-
-    Engine::Vec2 originPos{0};
-    std::vector<Engine::Color> maskableGraphicsOriginColor;
+    std::vector<Engine::Handle<Engine::Graphic>>* Tinted() override { return canTintGraphics ? &tints : nullptr; }
 };
 
 /// Hides a button's drop shadow while it is held, so that the face seems to sink onto it.

@@ -1,29 +1,32 @@
 #pragma once
 
-#include "screens/common/GButton.h"
+#include "theme/PressFeedback.h"
 
 namespace PemaroLibs::UIComponent {
 
-/// The game's press feedback with the library's sounds and a tint of any colour, on the listed graphics alone.
-/// It lets go while the finger is off the button, and presses again when the finger comes back.
-class AdvancedButton final : public GButton {
+/// The press feedback with the library's sounds and a tint of any colour, alpha included, on the listed graphics
+/// alone. It lets go while the finger is off the button, and presses again when the finger comes back.
+class AdvancedButton final : public Theme::PressFeedback {
 public:
     void OnPointerDown() override;
     void OnPointerUp() override;
     void OnPointerEnter() override;
-    void OnPointerExit() override { GButton::OnPointerUp(); }
+    void OnPointerExit() override { PressFeedback::OnPointerUp(); }
 
     void PlaySound(bool isActive) override;
     void Vibrate() override;
-    void Tint() override;
-    void Untint() override;
+    void InitTintGraphics() override { RememberTintColors(); }
 
+    bool canTintGraphics = true;
     Engine::Color tintColor = Engine::White.Shaded(0.8f);
+    std::vector<Engine::Handle<Engine::Graphic>> tints;
+
+    AdvancedButton() { tintsAlpha = true; }
 
 private:
-    void InitTintGraphics() override;
+    std::vector<Engine::Handle<Engine::Graphic>>* Tinted() override { return canTintGraphics ? &tints : nullptr; }
+    Engine::Color PressedColor(Engine::Color) const override { return tintColor; }
 
-    std::vector<Engine::Color> originColors;
     bool pressedDown = false;
 };
 

@@ -46,7 +46,7 @@ TEST_F(LibraryFeedback, TheButtonPressesAgainWhenTheFingerComesBack) {
     faceless.Add<Button>();
     faceless.Add<PemaroLibs::UIComponent::AdvancedButton>();
     Step();
-    EXPECT_THAT(Logged(), Contains("Toolbar")) << "a button without a face names where it is";
+    EXPECT_THAT(Logged(), Contains(HasSubstr("Toolbar"))) << "a button without a face names where it is";
     const auto looksPressed = [&](bool pressed) {
         Wait(0.2);
         EXPECT_EQ(face->AnchoredPosition(), Vec2(0, pressed ? -12 : 10));
