@@ -4,6 +4,10 @@
 # WINDOW_SHOT=FILE.png keeps a picture of the last moment, WINDOW_FRAMES=FILE the frame log, WINDOW_LOG=FILE the
 # game's log. WINDOW_PACE=N makes every wait N times as long, for a machine so busy that a screen is late.
 set -euo pipefail
+source "$(dirname "$0")/../tools/command-line.sh"
+answer_command_line FOLDER-OF-THE-PROGRAMS "Plays into an 84-toy level in a real 540 x 960 window and reports how fast it went." \
+    "WINDOW_SHOT=FILE.png keeps a picture of the end, WINDOW_FRAMES=FILE the frame log and WINDOW_LOG=FILE the game's log;
+WINDOW_PACE=N makes every wait N times as long, for a busy machine. It uses \$DISPLAY, or a virtual display of its own." "$@"
 programs=$(realpath "${1:?usage: window.sh FOLDER-OF-THE-PROGRAMS}")
 
 if [[ -z ${DISPLAY:-} ]]; then

@@ -47,7 +47,7 @@ source=${self%/packaging/*}
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
-cmake --build "$build" --target oaken-drive oaken-pictures >/dev/null
+cmake --build "$build" --target oaken-drive oaken-pictures oaken-bench oaken-cloud-bench >/dev/null
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 prefix=$stage/usr
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -83,7 +83,9 @@ done
 ! grep -rlF "$source" "$prefix" || fail "those installed files name the source folder $source"
 
 cd /
-for program in "$prefix"/bin/* "$build/bin/oaken-drive" "$build/bin/oaken-pictures"; do
+# Also the programs that are not installed: the driver, the pictures, the benchmarks and the scripts that run them.
+programs=("$prefix"/bin/* "$build"/bin/oaken-{drive,pictures,bench,cloud-bench} "$source"/{tools/bench.sh,bench/window.sh})
+for program in "${programs[@]}"; do
     name=${program##*/}
     help=$("$program" --help) || fail "$name --help"
     grep -q "^Usage: $name " <<<"$help" || fail "$name --help shows no usage"

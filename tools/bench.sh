@@ -2,6 +2,9 @@
 # Builds the release game and runs every benchmark, after describing the machine: the figures mean little without it.
 # docs/performance.md says what each one measures and keeps the last results.
 set -euo pipefail
+source "$(dirname "$0")/command-line.sh"
+answer_command_line "" "Builds the release game and runs every benchmark, after describing the machine." \
+    "JOBS=N builds with N jobs (4). docs/performance.md says what each benchmark measures." "$@"
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-4}
 
