@@ -4,6 +4,7 @@
 #include "matchpass/support/CustomButton.h"
 #include "matchpass/support/DropShadow.h"
 #include "matchpass/support/GrayScaleButton.h"
+#include "matchpass/support/SceneSingleton.h"
 #include "support/ScenePlay.h"
 
 using namespace MetaLayer::SupportLib;
@@ -23,7 +24,26 @@ struct HeardSounds final : MetaLayer::MissionPass::IAudioSystem {
     std::vector<std::string> sounds;
 };
 
+struct Bubble final : Singleton<Bubble> {};
+struct Tip final : SceneSingleton<Tip> {};
+
 }  // namespace
+
+TEST_F(PassSupportTest, ASingletonTakesTheScenesOwnOrMakesOneAndASceneSingletonMakesNone) {
+    EXPECT_FALSE(Tip::I());
+    Bubble& placed = Engine::Scene::Create("Bubbles").Add<Bubble>();
+    EXPECT_FALSE(Bubble::Exists()) << "nothing is looked up before it is asked for";
+    EXPECT_EQ(&Bubble::Instance(), &placed);
+    Bubble::Reset();
+    EXPECT_FALSE(Bubble::Exists());
+    EXPECT_EQ(&Bubble::Instance(), &placed) << "found again";
+
+    placed.Owner().Destroy();
+    Step();
+    EXPECT_FALSE(Bubble::Exists());
+    EXPECT_THAT(Bubble::Instance().Owner().name, testing::HasSubstr("Bubble"));
+    EXPECT_FALSE(Tip::I()) << "still none made";
+}
 
 TEST_F(PassSupportTest, AShadowDrawsFiveFaintLayersThatDriftBehindTheGraphic) {
     auto& shadow = Engine::Scene::Create("Shadow").Add<DropShadow>();
