@@ -5,8 +5,8 @@
 namespace Theme {
 
 /// How a button answers the finger, for every button of the game, its library and its pass: while it is held its
-/// face sinks (or shrinks), its pictures darken, and it sounds and taps once. A press on a button that cannot be
-/// used only sounds the refusal and changes nothing. Each kind of button says how it sounds and taps, which
+/// face sinks (or shrinks) and its pictures darken, and it sounds and taps as it goes down. A press on a button that
+/// cannot be used only sounds the refusal and changes nothing. Each kind of button says how it sounds and taps, which
 /// pictures it darkens and how.
 class PressFeedback : public Engine::Component, public Engine::PointerListener {
 public:
