@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              MissionPassEnums::RewardListType::Both}) {
         MissionPassConfig::RewardListType = lists;
         if (!MissionPassConfig::VerifyConfig(text)) continue;
-        // The check lets an entry without a checkpoint through; the pass then refuses the definition, and stays hidden.
+        // A definition that passes the check must give a pass, or its event would be joined and then stay hidden.
         const MissionPassCheckPointManager manager(JsonRead::Parse(text).value_or(nullptr), MissionPassConfigData());
+        Fuzz::Check(manager.IsInitialized(), "a definition passed the check but gave no pass");
         for (std::size_t i = 0; i < manager.GetCheckPoints().size() + 1; ++i) manager.GetCheckPointByIndex(int(i));
         manager.IsCompleteAllCheckPoint();
         manager.HasRewardToClaim();

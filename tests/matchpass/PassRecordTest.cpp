@@ -90,8 +90,21 @@ TEST_F(PassRecordTest, TheCheckAcceptsOnlySoundDefinitions) {
     }
     for (const char* text : {"", "{", "[]", R"({"checkpoints":5})", R"({"checkpoints":[]})"})
         EXPECT_FALSE(MissionPassConfig::VerifyConfig(text)) << text;
-    EXPECT_TRUE(MissionPassConfig::VerifyConfig(Definition("{}")));
-    EXPECT_FALSE(Manager(*JsonRead::Parse(Definition("{}")), asset).IsInitialized());
+}
+
+TEST_F(PassRecordTest, TheCheckPassesExactlyTheDefinitionsThatThePassCanBeBuiltFrom) {
+    // Entries without a checkpoint are skipped by both; with nothing else left there is no pass to build.
+    const std::pair<std::string, std::size_t> cases[] = {
+        {Definition("{}"), 0},
+        {Definition(R"({},{"checkpoint":null},5)"), 0},
+        {Definition(std::string("{},") + welcome + R"(,{"stage":1},)" + stage), 2},
+    };
+    for (const auto& [text, stages] : cases) {
+        const Manager manager(*JsonRead::Parse(text), asset);
+        EXPECT_EQ(MissionPassConfig::VerifyConfig(text), stages > 0) << text;
+        EXPECT_EQ(manager.IsInitialized(), stages > 0) << text;
+        EXPECT_EQ(manager.GetCheckPoints().size(), stages) << text;
+    }
 }
 
 TEST_F(PassRecordTest, ANewRecordIsStoredInItsExactForm) {

@@ -33,11 +33,20 @@ bool MissionPassConfig::VerifyConfig(std::string_view config) {
 bool MissionPassConfig::VerifyCheckPoints(const Json& root) {
     const Json& elements = JsonRead::Member(root, KeyCheckPoints);
     if (!elements.is_array() && !elements.is_null()) Engine::Log::Error("The pass's checkpoints are not a list");
-    return elements.is_array() && !elements.empty() &&
-           std::all_of(elements.begin(), elements.end(), [](const Json& element) {
-               const Json& checkPoint = JsonRead::Member(element, KeyCheckPoint);
-               return checkPoint.is_null() || VerifyCheckPoint(checkPoint);
-           });
+    if (!elements.is_array()) return false;
+
+    // An entry without a checkpoint is skipped here as it is when the pass is built. A pass needs one stage at least,
+    // or it is taken for a sound event and then cannot be set up, and hides every pass behind it.
+    bool anyStage = false;
+    bool sound = true;
+    for (const Json& element : elements) {
+        const Json& checkPoint = JsonRead::Member(element, KeyCheckPoint);
+        if (checkPoint.is_null()) continue;
+        anyStage = true;
+        sound = VerifyCheckPoint(checkPoint) && sound;
+    }
+    if (!anyStage) Engine::Log::Error("The pass's definition has no checkpoint");
+    return anyStage && sound;
 }
 
 bool MissionPassConfig::VerifyCheckPoint(const Json& checkPoint) {
