@@ -1,10 +1,12 @@
 #include "engine/scene/Scene.h"
+#include "engine/system/Screen.h"
 #include "engine/ui/Image.h"
 #include "matchpass/MissionPassFacades.h"
 #include "matchpass/support/CustomButton.h"
 #include "matchpass/support/DropShadow.h"
 #include "matchpass/support/GrayScaleButton.h"
 #include "matchpass/support/SceneSingleton.h"
+#include "matchpass/views/MissionPassProgressView.h"
 #include "support/ScenePlay.h"
 
 using namespace MetaLayer::SupportLib;
@@ -108,4 +110,41 @@ TEST_F(PassSupportTest, AButtonThatCannotBeUsedOnlyDeclinesAndOneHeldKeepsItsPre
     Wait(0.2);
     EXPECT_EQ(face.AnchoredPosition(), rest);
     EXPECT_FLOAT_EQ(picture.color.r, 1);
+}
+
+TEST_F(PassSupportTest, ASafeAreaPanelFitsItsPanelInsideANotchAndLeavesItAloneOnAPlainScreen) {
+    struct Case {
+        Engine::Insets unsafe;
+        Engine::Vec2 anchorMin, anchorMax;
+    };
+    const Case cases[] = {
+        {{}, Engine::Vec2(0.25f), Engine::Vec2(0.75f)},
+        {{.top = 100, .bottom = 50}, Engine::Vec2(0, 0.05f), Engine::Vec2(1, 0.9f)},
+    };
+    for (const Case& expected : cases) {
+        Engine::Screen::Set({.size = {500, 1000}, .unsafe = expected.unsafe});
+        Engine::Object& panel = Engine::Scene::Create("Panel");
+        panel.rect.anchorMin = Engine::Vec2(0.25f);
+        panel.rect.anchorMax = Engine::Vec2(0.75f);
+        panel.Add<SafeAreaPanel>().m_panel = panel;
+        Step();
+        EXPECT_EQ(panel.rect.anchorMin, expected.anchorMin) << expected.unsafe.top;
+        EXPECT_EQ(panel.rect.anchorMax, expected.anchorMax) << expected.unsafe.top;
+    }
+}
+
+TEST_F(PassSupportTest, AParticleHolderRunsItsEffectOnlyWhileItIsEnabled) {
+    Engine::Object& holder = Engine::Scene::Create("Sparkle");
+    holder.SetActive(false);
+    Engine::Object& effect = holder.AddChild("Effect");
+    effect.SetActive(false);
+    auto& sparkle = holder.Add<MetaLayer::MissionPass::UIParticleManager>();
+    sparkle._particle = effect;
+    holder.SetActive(true);
+    Step();
+    EXPECT_TRUE(effect.IsActive());
+    sparkle.SetEnabled(false);
+    EXPECT_FALSE(effect.IsActive());
+    sparkle.SetEnabled(true);
+    EXPECT_TRUE(effect.IsActive());
 }

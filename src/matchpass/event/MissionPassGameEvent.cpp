@@ -368,12 +368,12 @@ bool MissionPassGameEvent::AnyClaimableGift(int type) {
         }
     }
     if (type == 2) return firstClaimable > 0;
+    if (type == 3) Log::Info("AnyClaimableGift31");
     const bool bankFull = record && manager && asset && manager->IsCompleteAllCheckPoint() &&
                           record->bonusBankLevel >= asset->BonusBankValueNeededPerClaim && record->isActivePass;
     if (firstClaimable >= 0 || bankFull) return true;
     if (type == 1) return false;
 
-    Log::Info("AnyClaimableGift31");
     Log::Info("AnyClaimableGift32");
     if (!record) return false;
     Log::Info("AnyClaimableGift33");

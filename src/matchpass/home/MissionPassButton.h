@@ -25,9 +25,6 @@ public:
     Engine::Handle<Engine::Object> rtRedDotButtonMissionPass;
 };
 
-/// Marks the parts of a season's decoration.
-class MissionPassReplaceableComponent : public Engine::Component {};
-
 /// The pass's button on the home screen. The event decides whether it shows and what a tap does.
 class MissionPassButton : public Engine::Component {
 public:
