@@ -31,12 +31,14 @@ struct PassRecordTest : ScenePlay {
         Join("spring", "2024-03-01");
     }
 
-    static MissionPassEventConfig Event(const std::string& key, const std::string& start, bool enable = true) {
+    static MissionPassEventConfig Event(const std::string& key, const std::string& start, bool enable = true,
+                                        const std::string& definition = Definition(welcome)) {
         MissionPassEventConfig config;
         config.Read({{"enable", enable},
                      {"startDate", start},
                      {"remoteConfigKey", key},
                      {"levelRequired", 1},
+                     {"configData", definition},
                      {"loop", {{"type", "day"}, {"value", 20}, {"delay", 5}}}});
         return config;
     }
@@ -164,6 +166,8 @@ TEST_F(PassRecordTest, ProgressBindsThePlayerToItsEventOnlyWhileThatIsOnOffer) {
     const auto pausing = Event("pausing", "2024-02-17");
     EXPECT_EQ(Choose({spring, later, pausing}), "later");
     EXPECT_EQ(Choose({pausing, Event("future", "2025-01-01")}), "pausing");
+    // Kept by an older build, which let a definition without a stage through: it can never be set up.
+    EXPECT_EQ(Choose({spring, Event("later", "2024-03-05", true, Definition("{}"))}), "spring");
 
     SetUpWith(twoStages);
     EXPECT_EQ(Choose({spring, later}), "spring");

@@ -43,10 +43,11 @@ bool Complete(MissionPassEventConfig& config) {
     return true;
 }
 
-/// A listed event stays on offer while it is enabled and the remote configuration still has its text: one whose key has
-/// been taken away would otherwise be chosen for ever, and hide every pass that came after it.
+/// A listed event stays on offer while it is enabled, the remote configuration still has its text, and it passes
+/// today's check (an older build may have kept one that does not). Otherwise it would be chosen for ever, and hide
+/// every pass that came after it.
 bool IsOffered(const MissionPassEventConfig& config) {
-    return config.enable && !PMQGameEvent::RemoteText(config.remoteConfigKey).empty();
+    return config.enable && !PMQGameEvent::RemoteText(config.remoteConfigKey).empty() && config.IsValid();
 }
 
 }  // namespace
