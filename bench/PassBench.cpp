@@ -14,6 +14,7 @@
 #include "engine/system/Surface.h"
 #include "events/GameEventConfig.h"
 #include "events/GameEventManager.h"
+#include "matchpass/definition/MissionPassConfig.h"
 #include "matchpass/event/MissionPassGameEvent.h"
 #include "matchpass/panels/MissionPassPopup.h"
 #include "matchpass/views/MissionPassScrollView.h"
@@ -81,5 +82,20 @@ void PassListScroll(benchmark::State& state) {
 }
 
 BENCHMARK(PassListScroll)->Iterations(240)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The whole check of the shipped season's record, which the choice of event makes for each listed event, up to three
+/// times on each refresh of the home screen.
+void PassEventCheck(benchmark::State& state) {
+    MissionPassConfig::RewardListType = MissionPassEnums::RewardListType::Both;
+    const Json shipped = Assets::ReadJson("remote-config.json");
+    const std::string text = JsonRead::Dump(shipped["matchpass_monthly"]);
+    MissionPassEventConfig record;
+    record.Read(JsonRead::Parse(text).value_or(nullptr));
+    record.configData = text;
+    if (!record.IsValid()) return state.SkipWithError("The shipped season does not pass its check");
+    for (auto _ : state) benchmark::DoNotOptimize(record.IsValid());
+}
+
+BENCHMARK(PassEventCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
