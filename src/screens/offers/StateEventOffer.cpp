@@ -24,6 +24,7 @@ namespace {
 constexpr int christmasLayout = 2;
 constexpr int firstPackBought = 2;
 constexpr int allBought = 3;
+constexpr int lastPack = 3;
 
 constexpr float closeButtonDelay = 3;
 constexpr float closeButtonFade = 0.2f;
@@ -166,8 +167,7 @@ void StateEventOffer::OnBoughtPack02() {
 }
 
 void StateEventOffer::OnBoughtPack03() {
-    SpecialEventPackManager::UnlockSpecialEventPack(ESpecialEventPack::Christmas_2021, OfferBeingBought());
-    Deliver(3, allBought, Bundles::Christmas2);
+    Deliver(lastPack, allBought, Bundles::Christmas2);
 }
 
 void StateEventOffer::OnBoughtPack(int index) {
@@ -179,6 +179,10 @@ void StateEventOffer::OnBoughtPack(int index) {
 void StateEventOffer::Deliver(int pack, int progress, const Goods& goods) {
     GameEventLog::TrackEventOffer(pack);
     OnBoughtPack(progress);
+    // The last pack also brings the Christmas toys, for as long as the offer runs.
+    if (pack == lastPack) {
+        SpecialEventPackManager::UnlockSpecialEventPack(ESpecialEventPack::Christmas_2021, OfferBeingBought());
+    }
     RestorePanel::I().InstantHide();
     goods.GrantBoosters();
     if (Canvas().IsEnabled()) {

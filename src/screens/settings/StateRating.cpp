@@ -4,8 +4,9 @@
 #include "screens/settings/RatingCotroller.h"
 
 void StateRating::OnRateClicked() {
+    StateManager::I().ExitPopUp();
     RatingCotroller::Rate();
-    OnCloseClicked();
+    StateManager::I().LoadPopup("StateBoosterSelect");
 }
 
 void StateRating::OnCloseClicked() {
