@@ -142,6 +142,20 @@ TEST_F(ButtonFeel, TheSoundSwitchShowsWhatItStores) {
     EXPECT_EQ(sound.status->sprite, sound.offSprite);
 }
 
+TEST_F(ButtonFeel, TheMusicButtonSwitchesNothingAndShowsOnlyWhatItIsTold) {
+    auto& music = canvas.AddChild("Music").Add<ButtonMusic>();
+    music.status = music.Owner().Add<Image>();
+    music.onSprite = Sprite("Glyphs/Check");
+    music.offSprite = Sprite("Glyphs/SoundOff");
+    music.OnClicked();
+    music.UpdateStatus();
+    EXPECT_TRUE(GameData::GetIsMusic());
+    EXPECT_TRUE(GameData::GetIsSound());
+    EXPECT_EQ(music.status->sprite, Sprite());
+    music.UpdateStatus(false);
+    EXPECT_EQ(music.status->sprite, music.offSprite);
+}
+
 TEST_F(ButtonFeel, AFaceThatIsMissingIsReportedByTheButtonsParent) {
     feel->graphic = nullptr;
     Step();
