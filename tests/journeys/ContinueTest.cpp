@@ -27,6 +27,18 @@ void Hammer(Journey& game, const std::string& button) {
     for (int i = 0; i < 10; ++i) game.Tap(spot.x, spot.y);
 }
 
+using StartsAndEnds = std::pair<std::vector<std::string>, std::vector<std::string>>;
+
+/// Where the level starts and ends among those events were played from.
+StartsAndEnds Places(const Overheard& heard) {
+    const auto places = [&](const char* event) {
+        std::vector<std::string> found;
+        for (const Json& params : heard.Events(event)) found.push_back(params.value("param_placement", ""));
+        return found;
+    };
+    return {places("level_start"), places("level_end")};
+}
+
 /// A player at that level who has seen today's offer.
 void SetUpPlayer(Journey& game, int level) {
     game.Remote({});
@@ -103,6 +115,61 @@ TEST(Continue, TheOpeningsAndTheContinuesAreReportedAtTheirMilestones) {
     game.TapWhenReady("Shop/Close");
     GiveUp(game);
     EXPECT_EQ(game.Get("ContinueCount"), 3);
+}
+
+TEST(Continue, EachWayIntoAndOutOfALevelSaysWhereItWasPlayedFrom) {
+    Journey game;
+    SetUpPlayer(game, 6);
+    // No chest is ready after the win, so that the clear popup offers Next.
+    game.Set("LevelChestReward", 2);
+    game.Launch();
+    game.Heard();
+
+    RunOutOfTime(game);
+    EXPECT_EQ(Places(game.Heard()), (StartsAndEnds{{"play_home"}, {"time_up"}}));
+
+    game.WaitUntil("the fail popup", [&](const View& view) {
+        if (view.CanTap("TimeUp/NoThanks")) game.Tap("TimeUp/NoThanks");
+        return view.HasPopup("Fail");
+    });
+    game.TapWhenReady("Fail/Restart");
+    game.WaitForButton("StateBoosterSelect/Play");
+    Overheard heard = game.Heard();
+    EXPECT_THAT(heard.Events("Fail_Restart"), SizeIs(1));
+    EXPECT_EQ(Places(heard).first, std::vector<std::string>{"replay"});
+
+    Bot bot(game);
+    bot.EnterLevel();
+    game.Heard();
+    game.TapWhenReady("Game/Pause");
+    game.TapWhenReady("Pause/Restart");
+    game.WaitForButton("StateBoosterSelect/Play");
+    heard = game.Heard();
+    EXPECT_THAT(heard.Events("Pause_Restart"), SizeIs(1));
+    EXPECT_EQ(Places(heard).first, std::vector<std::string>{"restart"});
+
+    bot.EnterLevel();
+    game.Heard();
+    bot.Hold(7);
+    game.WaitForButton("TimeUp/Coin");
+    heard = game.Heard();
+    ASSERT_THAT(heard.Events("OutOfBox"), SizeIs(1));
+    EXPECT_EQ(heard.Events("OutOfBox")[0]["Level"], "6");
+    EXPECT_EQ(Places(heard).second, std::vector<std::string>{"out_of_box"});
+    EXPECT_EQ(heard.Events("level_end")[0]["success"], "False");
+
+    GiveUp(game);
+    game.Set("gameData", SmallBoard{}.Text());
+    bot.EnterLevel();
+    bot.Win();
+    game.WaitUntil("the clear popup", [&](const View& view) {
+        bot.TapAny(view, {"StarMultiple/Claim", "NewPack/OK", "Sandbox/Close"});
+        return view.CanTap("Clear/Next");
+    });
+    game.Heard();
+    game.Tap("Clear/Next");
+    game.WaitForButton("StateBoosterSelect/Play");
+    EXPECT_EQ(Places(game.Heard()), (StartsAndEnds{{"play_next"}, {}}));
 }
 
 }  // namespace
