@@ -297,6 +297,7 @@ TEST_F(Shopping, TheSpecialOfferEndsWhenBothProductsAreOwned) {
     game.TapWhenReady("Home/Special");
     Buy("StateSpecialOffer/Buy");
     EXPECT_FALSE(game.WaitForButton("Home/Shop").HasButton("Home/Special"));
+    EXPECT_EQ(game.Get("refreshTime"), 1) << "a purchase in the popup begins no new cycle";
     game.Tap("Home/Shop");
     game.TapWhenReady("Shop/More");
     EXPECT_FALSE(game.WaitForButton("Shop/Mega").HasButton("Shop/NoAd"));
