@@ -268,6 +268,30 @@ TEST(Settings, SwitchesAreStoredAndLinksLeaveTheGame) {
     EXPECT_EQ(game.Get("rate"), 1);
 }
 
+TEST(Settings, ThePlayersIdIsCopiedAtATapAndOnlyWhenThereIsOne) {
+    for (const bool signsIn : {true, false}) {
+        SCOPED_TRACE(signsIn);
+        Journey game;
+        SetUpPlayer(game, 2);
+        if (!signsIn) game.Sandbox("auth", "fail");
+        ArriveHome(game);
+        game.Wait(2);
+        game.Tap("Home/Setting");
+        game.TapWhenReady("Setting/CopyUserID");
+        const View copied = game.See();
+        const std::string clipboard = copied.answer.value("clipboard", "");
+        if (!signsIn) {
+            EXPECT_TRUE(copied.HasText("Player ID: Not Set"));
+            EXPECT_EQ(clipboard, "");
+            continue;
+        }
+        ASSERT_NE(clipboard, "");
+        EXPECT_TRUE(copied.HasText("Player ID: " + clipboard + "\r\nCOPIED!"));
+        game.Wait(2.1);
+        EXPECT_TRUE(game.See().HasText("Player ID: " + clipboard + "\r\nTAP TO COPY"));
+    }
+}
+
 TEST(DailyPopups, TheOfferComesFirstThenThePiggyBankAndBothReturnAtMidnightUtc) {
     // Local midnight is seven hours away, and must play no part.
     Journey game({.now = "2024-03-10T23:50:00Z", .timeZone = "America/Los_Angeles"});
