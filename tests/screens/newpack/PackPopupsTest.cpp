@@ -1,8 +1,10 @@
 #include "app/Scenes.h"
 #include "level/packs/NewPackController.h"
 #include "level/states/StateManager.h"
+#include "screens/common/GPoolManager.h"
 #include "screens/ending/StateClear.h"
 #include "screens/newpack/PackProgress.h"
+#include "screens/newpack/StateNewPack.h"
 #include "screens/newpack/StateNewPackProgress.h"
 #include "support/ScenePlay.h"
 
@@ -12,9 +14,9 @@ using testing::Contains;
 namespace {
 
 /// The main scene, for the two popups that show the way to the next toy pack.
-class PackProgressBars : public ScenePlay {
+class PackPopups : public ScenePlay {
 protected:
-    PackProgressBars() {
+    PackPopups() {
         RegisterTemplates();
         Scene::Build(BuildMainScene);
         Step();
@@ -26,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(PackProgressBars, APercentageIsRoundedWithHalvesToTheEvenNumber) {
+TEST_F(PackPopups, APercentageIsRoundedWithHalvesToTheEvenNumber) {
     auto& clear = Find<StateClear>("Clear");
     const PackProgress bar(clear.ProgressImage, clear.ProgressText);
     for (const auto& [fraction, text] :
@@ -37,7 +39,7 @@ TEST_F(PackProgressBars, APercentageIsRoundedWithHalvesToTheEvenNumber) {
     }
 }
 
-TEST_F(PackProgressBars, TheFirstPackIsUnlockedAtOnceAndItsBarFillsInTheSecondSecond) {
+TEST_F(PackPopups, TheFirstPackIsUnlockedAtOnceAndItsBarFillsInTheSecondSecond) {
     auto& popup = Find<StateNewPackProgress>("NewPackProgress");
     NewPackController::SetLevelProgressUnlockPack(2);
     StateManager::I().LoadPopup("NewPackProgress");
@@ -54,7 +56,7 @@ TEST_F(PackProgressBars, TheFirstPackIsUnlockedAtOnceAndItsBarFillsInTheSecondSe
     EXPECT_TRUE(StateManager::I().FindPopupByName("NewPack")->Canvas().IsEnabled());
 }
 
-TEST_F(PackProgressBars, TheClearPopupHoldsTapsOnlyWhileItsBarMoves) {
+TEST_F(PackPopups, TheClearPopupHoldsTapsOnlyWhileItsBarMoves) {
     auto& clear = Find<StateClear>("Clear");
     // Three levels of ten, just after the two packs that take fewer.
     NewPackController::SetTotalPackUnlocked(3);
@@ -77,6 +79,32 @@ TEST_F(PackProgressBars, TheClearPopupHoldsTapsOnlyWhileItsBarMoves) {
     EXPECT_EQ(clear.ProgressText->text, "%0");
     EXPECT_EQ(clear.ProgressImage->fillAmount, 0);
     EXPECT_TRUE(clear.PanelGroup->blocksRaycasts);
+}
+
+TEST_F(PackPopups, TheNewPackRocksItsFourToysUntilOkAndThenGivesThemBack) {
+    NewPackController::SetTotalPackUnlocked(1);
+    auto& popup = Find<StateNewPack>("NewPack");
+    StateManager::I().LoadPopup("NewPack");
+    Wait(0.5);
+    std::vector<Handle<Object>> toys;
+    for (const auto& slot : popup.NewObjectsParent) {
+        EXPECT_FLOAT_EQ(slot->localScale.x, 1.15f);
+        ASSERT_EQ(slot->Children().size(), 1u);
+        toys.emplace_back(*slot->Children().front());
+    }
+    ASSERT_EQ(toys.size(), 4u);
+    const Quat halfway = toys[0]->localRotation;
+    Wait(0.5);
+    EXPECT_NE(toys[0]->localRotation, halfway) << "it rocks";
+
+    Tap("NewPack/OK");
+    Wait(1);
+    for (const auto& slot : popup.NewObjectsParent) EXPECT_FLOAT_EQ(slot->localScale.x, 1);
+    for (const auto& toy : toys) {
+        EXPECT_FALSE(toy->IsActive());
+        EXPECT_FALSE(GPoolManager::I().SourceOf(toy));
+    }
+    EXPECT_TRUE(StateManager::I().FindPopupByName("Clear")->Canvas().IsEnabled());
 }
 
 }  // namespace
