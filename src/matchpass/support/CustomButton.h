@@ -1,6 +1,7 @@
 #pragma once
 
 #include "theme/PressFeedback.h"
+#include "theme/SafeAreaPanel.h"
 
 namespace MetaLayer::SupportLib {
 
@@ -27,13 +28,7 @@ private:
     }
 };
 
-/// Keeps a panel out of the notch and the rounded corners.
-class SafeAreaPanel : public Engine::Component {
-public:
-    Engine::Handle<Engine::Object> m_panel;
-
-private:
-    void Start() override;
-};
+/// Keeps a panel of the pass out of the notch and the rounded corners, by the theme's one rule.
+using SafeAreaPanel = Theme::SafeAreaPanel;
 
 }  // namespace MetaLayer::SupportLib
