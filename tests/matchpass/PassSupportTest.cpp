@@ -1,3 +1,4 @@
+#include "engine/core/WallClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Screen.h"
 #include "engine/ui/Image.h"
@@ -6,6 +7,7 @@
 #include "matchpass/support/DropShadow.h"
 #include "matchpass/support/GrayScaleButton.h"
 #include "matchpass/support/SceneSingleton.h"
+#include "matchpass/support/TimeFromEventHelper.h"
 #include "matchpass/views/MissionPassProgressView.h"
 #include "support/ScenePlay.h"
 
@@ -74,6 +76,21 @@ TEST(PassGreyScale, KeepsTheAlphaAndWeighsTheChannelsByLuminance) {
     EXPECT_FLOAT_EQ(grey.g, 0.299f);
     EXPECT_FLOAT_EQ(grey.b, 0.299f);
     EXPECT_FLOAT_EQ(GrayScaleButton::ConvertToGrayScale({0, 1, 0, 0.5f}).a, 0.5f);
+}
+
+TEST(PassTimestamps, AnEventOfThisVeryMomentMeetsAnyWaitAndItsDayEndsAtTheDevicesMidnight) {
+    setenv("TZ", "EST5", 1);
+    const Engine::DateTime evening{2021, 12, 1, 20};
+    Engine::WallClock::Simulate(evening);
+    TimeFromEventHelper::OnEventExecute("passEvent");
+    EXPECT_TRUE(TimeFromEventHelper::MeetConditionToExecuteNextEvent("passEvent", 6));
+    EXPECT_FALSE(Engine::Timestamps::MeetConditionToExecuteNextEvent("passEvent", 6));
+
+    Engine::WallClock::Simulate({2021, 12, 1, 21, 30, 15});
+    EXPECT_FALSE(TimeFromEventHelper::MeetConditionToExecuteNextEvent("passEvent", 6));
+    // 23:59:59 on a clock five hours behind is 04:59:59 of the next day in UTC.
+    EXPECT_EQ(TimeFromEventHelper::TimeToNewDay("passEvent").ClockText(), "07:29:44");
+    EXPECT_EQ(Engine::Timestamps::TimeToNewDay("passEvent").ClockText(), "02:29:44");
 }
 
 TEST_F(PassSupportTest, AButtonThatCannotBeUsedOnlyDeclinesAndOneHeldKeepsItsPressUntilItCanBeUsedAgain) {
