@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <utility>
 
 namespace Sql {
 namespace {
@@ -11,10 +12,44 @@ namespace {
 constexpr int lockWaitMilliseconds = 2000;
 constexpr std::size_t maxCachedStatements = 256;
 
+// SQLite says "out of memory" both when an allocation fails and when a damaged file asks it for an impossible one,
+// which it refuses without asking the allocator. So it allocates through these, which count the real failures.
+sqlite3_mem_methods systemAllocator{};
+thread_local int failedAllocations = 0;
+thread_local bool isShortOfMemory = false;
+
+void* CountedMalloc(int bytes) {
+    void* memory = isShortOfMemory ? nullptr : systemAllocator.xMalloc(bytes);
+    if (!memory) ++failedAllocations;
+    return memory;
+}
+
+void* CountedRealloc(void* memory, int bytes) {
+    void* moved = isShortOfMemory ? nullptr : systemAllocator.xRealloc(memory, bytes);
+    if (!moved) ++failedAllocations;
+    return moved;
+}
+
+// SQLite takes an allocator only before its first use, and only this file uses SQLite.
+bool CountsAllocations() {
+    static const bool installed = [] {
+        if (sqlite3_config(SQLITE_CONFIG_GETMALLOC, &systemAllocator) != SQLITE_OK) return false;
+        sqlite3_mem_methods counted = systemAllocator;
+        counted.xMalloc = CountedMalloc;
+        counted.xRealloc = CountedRealloc;
+        return sqlite3_config(SQLITE_CONFIG_MALLOC, &counted) == SQLITE_OK;
+    }();
+    return installed;
+}
+
 Error::Kind KindOf(sqlite3* connection) {
     switch (sqlite3_errcode(connection)) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: return Error::Kind::Corrupt;
+        // With no allocation failed, the file made the demand. Uncounted, it is taken for a shortage.
+        case SQLITE_NOMEM:
+            return CountsAllocations() && std::exchange(failedAllocations, 0) == 0 ? Error::Kind::Corrupt
+                                                                                   : Error::Kind::Other;
         // SQLite has no code of its own for a header that names a schema format it cannot read.
         case SQLITE_ERROR:
             return std::string_view(sqlite3_errmsg(connection)) == "unsupported file format" ? Error::Kind::Corrupt
@@ -120,7 +155,17 @@ void Database::Close::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
+MemoryShortage::MemoryShortage() {
+    isShortOfMemory = true;
+}
+
+MemoryShortage::~MemoryShortage() {
+    isShortOfMemory = false;
+    failedAllocations = 0;
+}
+
 Database::Database(const std::filesystem::path& file, Durability durability) {
+    CountsAllocations();
     CreatePrivateFile(file);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -133,6 +133,15 @@ private:
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Close>, std::less<>> statements;
 };
 
+/// While one lives, every allocation that SQLite makes on this thread fails, as when memory runs out. For tests.
+class MemoryShortage {
+public:
+    MemoryShortage();
+    ~MemoryShortage();
+    MemoryShortage(const MemoryShortage&) = delete;
+    MemoryShortage& operator=(const MemoryShortage&) = delete;
+};
+
 /// Rolls back unless it is committed. One that is opened inside another can roll back alone.
 class Transaction {
 public:

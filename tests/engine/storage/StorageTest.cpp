@@ -8,6 +8,7 @@
 #include <csignal>
 #include <random>
 
+#include "common/Database.h"
 #include "engine/storage/SecretStore.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/Files.h"
@@ -140,8 +141,15 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndReported) {
     std::string outOfOrder = Contents("settings.db");
     outOfOrder.replace(outOfOrder.find("apples"), 6, "zpples");
     const std::string laterWriter = Contents("settings.db").replace(18, 1, 1, '\x03');
+    // A page of 512 bytes whose one row claims four gigabytes: SQLite refuses that as "out of memory".
+    std::string impossibleRow(512, '\0');
+    impossibleRow.replace(0, 24, std::string("SQLite format 3\0\x02\x00\x01\x01\x00\x40\x20\x20", 24));
+    impossibleRow.replace(100, 10, std::string("\x0D\0\0\0\x01\0\0\0\x01\xA0", 10));
+    impossibleRow.replace(0x1A0, 8, std::string("\xFF\xFF\xFF\xFF\x58\x00\x20\x50", 8));
 
-    for (const std::string& damaged : {tornPage, noDatabase, unknownFormat, otherColumn, outOfOrder, laterWriter}) {
+    const std::string damagedFiles[] = {tornPage,   noDatabase,  unknownFormat, otherColumn,
+                                        outOfOrder, laterWriter, impossibleRow};
+    for (const std::string& damaged : damagedFiles) {
         Files::WriteAtomically(folder / "settings.db", damaged);
         Storage::Open(folder);
         EXPECT_FALSE(Settings::Has("coins"));
@@ -157,8 +165,27 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndReported) {
     EXPECT_TRUE(Contents("settings.db.damaged-4") == otherColumn);
     EXPECT_TRUE(Contents("settings.db.damaged-5") == outOfOrder);
     EXPECT_TRUE(Contents("settings.db.damaged-6") == laterWriter);
+    EXPECT_TRUE(Contents("settings.db.damaged-7") == impossibleRow);
     EXPECT_THAT(problems, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2"), HasSubstr("damaged-3"),
-                                      HasSubstr("damaged-4"), HasSubstr("damaged-5"), HasSubstr("damaged-6")));
+                                      HasSubstr("damaged-4"), HasSubstr("damaged-5"), HasSubstr("damaged-6"),
+                                      HasSubstr("damaged-7")));
+}
+
+TEST_F(StorageTest, AShortageOfMemorySetsNoGoodDatabaseAside) {
+    Storage::Open(folder);
+    Settings::SetInt("coins", 5);
+    Storage::Close();
+    const std::string good = Contents("settings.db");
+    {
+        const Sql::MemoryShortage shortage;
+        EXPECT_THAT([&] { Storage::Open(folder); }, ThrowsMessage<std::runtime_error>(HasSubstr("out of memory")));
+    }
+    EXPECT_TRUE(Contents("settings.db") == good);
+    EXPECT_FALSE(fs::exists(folder / "settings.db.damaged-1"));
+    EXPECT_THAT(problems, IsEmpty());
+
+    Relaunch();
+    EXPECT_EQ(Settings::GetInt("coins"), 5);
 }
 
 TEST_F(StorageTest, AFullDiskIsReportedOnceAndNothingIsCalledDoneUntilItIsSaved) {
