@@ -144,7 +144,6 @@ void GameManager::CheckOutOfBox() {
 }
 
 void GameManager::Match(const Toys& sameIndex) {
-    for (const Toy& toy : sameIndex) Tweens::Complete(toy->Owner());
     const Vec3 target = (sameIndex[0]->Owner().Position() + sameIndex[1]->Owner().Position()) / 2.0f;
     Tweens::After(*this, mergeTime, [this, target] {
         AudioSystem::playEffect("Appear_01", 0.45f);
@@ -154,6 +153,7 @@ void GameManager::Match(const Toys& sameIndex) {
         if (!CheatManager::ENABLE_CHEAT) Hud().OnMatch(target);
     });
     for (const Toy& toy : sameIndex) {
+        Tweens::Complete(toy->Owner());
         toy->PrepareToDespawn();
         Tweens::Move(toy->Owner(), target, mergeTime).Eased(Ease::InBack).OnComplete([this, toy] {
             GPoolManager::I().Despawn(toy->Owner());

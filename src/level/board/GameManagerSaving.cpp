@@ -16,6 +16,7 @@ void GameManager::CheckAndSaveGame() {
 void GameManager::UpdateGameData() {
     SavedBoard board{ClockController->RemainTime(), ClockController->MAXTime(), Hud().StarCount};
     for (const Toy& toy : dragableObjects) {
+        if (!toy) continue;
         board.dragableObjs.push_back(
             {toy->Owner().Position(), toy->Owner().LocalEuler(), toy->Index(), IsHeld(toy), toy->isEventObj});
     }
