@@ -92,6 +92,9 @@ TEST_F(Level, TheTutorialExplainsPraisesAndIsNeverSaved) {
     game.Set("gameData", SmallBoard().Text());
     const View start = Enter(0);
     EXPECT_EQ(start.objects.size(), 6u);
+    const Overheard heard = game.Heard();
+    EXPECT_EQ(heard.Events("StartTutorial").size(), 1u);
+    EXPECT_EQ(heard.Events("PlayWithInternet").size(), 1u);
     EXPECT_TRUE(start.HasText("Tap two identical objects to match!"));
 
     bot.Match(1);
@@ -125,6 +128,14 @@ TEST_F(Level, AGameKilledAfterAPauseComesBackWithItsBoardHolderClockAndStars) {
     }
     EXPECT_EQ(ClockOf(after), ClockOf(before));
     EXPECT_TRUE(after.HasText(saved["starCount"].dump()));
+}
+
+TEST_F(Level, AStartWithoutANetworkIsReportedSo) {
+    game.Online(false);
+    Enter(1);
+    const Overheard heard = game.Heard();
+    EXPECT_EQ(heard.Events("PlayWithoutInternet").size(), 1u);
+    EXPECT_THAT(heard.Events("PlayWithInternet"), IsEmpty());
 }
 
 TEST_F(Level, ADamagedSavedBoardGivesAFreshLevel) {
