@@ -212,6 +212,33 @@ TEST_F(AdsJourney, OffersAndTheDirectVideoPayOnce) {
     EXPECT_THAT(game.Heard().Events("OfferWall_Claim"), SizeIs(2));
 }
 
+// The balance alone cannot tell a lost spend from one that never happened once as much has been earned again.
+TEST_F(AdsJourney, ASpendWhoseAnswerWasLostIsPaidAlsoWhenAsMuchWasEarnedBeforeTheNextCheck) {
+    game.Set("diamond", 0);
+    game.Launch();
+    EarnOnTheWall("lostreply");
+    game.Wait(11);
+    game.Sandbox("offerwall", "ok");
+    // The next offer pays 120.
+    game.TapWhenReady("Home/OW");
+    game.TapWhenReady("Sandbox/Accept");
+    game.Tap("Sandbox/Close");
+    game.TapWhenReady("OpenChestOfferwall/Claim");
+    game.Relaunch();
+    game.TapWhenReady("OpenChestOfferwall/Claim");
+    game.Wait(2);
+    EXPECT_EQ(game.Get("diamond"), 170);
+}
+
+TEST_F(AdsJourney, ASpendStoredWithoutAnIdIsPaidWhenTheBalanceShowsThatItWentThrough) {
+    game.Set("diamond", 0);
+    game.Set("OfferwallSpending", 50);
+    game.Launch();
+    game.TapWhenReady("OpenChestOfferwall/Claim");
+    game.Wait(1);
+    EXPECT_EQ(game.Get("diamond"), 50);
+}
+
 struct SpendTrouble {
     const char* outcome;
     /// A refusal frees Home at once; a spend that is not answered, when the manager stops waiting.

@@ -25,8 +25,10 @@ public:
     virtual void CompleteAction(Text requestId) = 0;
 
     virtual void RequestBalance() = 0;
-    /// Fails, and takes nothing, when the balance is less.
-    virtual void Spend(int amount) = 0;
+    /// Takes `amount` once for each `spendId`: asked again, a spend that has gone through answers as a success and
+    /// takes nothing more, so a spend whose answer was lost can be asked for again. Fails, and takes nothing, when the
+    /// balance is less.
+    virtual void Spend(int amount, Text spendId) = 0;
 
     Engine::Event<> onConnectSuccess, onConnectFailure;
     /// With the placement.

@@ -24,7 +24,11 @@ const Json& StateFile::Get(std::string_view key) const {
 }
 
 void StateFile::Set(const std::string& key, Json value) {
-    state[key] = std::move(value);
+    SetAll(Json::object({{key, std::move(value)}}));
+}
+
+void StateFile::SetAll(const Json& values) {
+    state.update(values);
     try {
         if (file.has_parent_path()) Files::WriteAtomically(file, JsonRead::Dump(state));
     } catch (const std::runtime_error& error) {

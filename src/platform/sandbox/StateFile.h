@@ -17,6 +17,8 @@ public:
     const Json& Get(std::string_view key) const;
     /// Writes the file. A failure is logged, and the value then lasts for this run only.
     void Set(const std::string& key, Json value);
+    /// Writes the keys of an object together: a kill leaves all of them or none.
+    void SetAll(const Json& values);
 
 private:
     std::filesystem::path file;

@@ -1,5 +1,6 @@
 #include "services/ads/OfferwallManager.h"
 
+#include "common/Crypto.h"
 #include "engine/Engine.h"
 #include "engine/resources/Assets.h"
 #include "platform/ads/OfferwallService.h"
@@ -13,8 +14,10 @@ namespace {
 constexpr char videoPlacementName[] = "video_unit";
 constexpr float checkSeconds = 6;
 constexpr float spendPatienceSeconds = 10;
-/// The amount of a spend whose outcome is not known. It is on the disk before the service hears of the spend.
+/// The amount and the id of a spend whose outcome is not known. They are on the disk before the service hears of it.
 constexpr char spendingKey[] = "OfferwallSpending";
+constexpr char spendingIdKey[] = "OfferwallSpendingId";
+constexpr std::size_t spendIdBytes = 12;
 
 OfferwallService& Service() {
     return *OfferwallService::Installed();
@@ -124,7 +127,7 @@ void OfferwallManager::ListenToCurrency() {
         OnSpent();
     });
     Listen(Service().onSpendFailure, [this](const std::string& error) {
-        Settings::Delete(spendingKey);
+        ForgetSpend();
         OnSpendFailure(error);
     });
     Listen(Service().onBalance, [this](const std::string& currency, int balance) {
@@ -141,28 +144,49 @@ void OfferwallManager::CheckNewBalance() {
 
 void OfferwallManager::OnBalance(int balance) {
     if (spendTimeOut.IsActive()) return;
-    // Only a spend lowers the balance, so one whose answer never came did go through.
-    if (balance < Settings::GetInt(spendingKey)) return OnSpent();
+    if (const int unsettled = Settings::GetInt(spendingKey); unsettled > 0) {
+        // A spend stored without an id, by an older version, can only be told by the balance, which only a spend
+        // lowers. Since more may have been earned meanwhile, the balance cannot tell the rest: those are asked again.
+        if (Settings::GetString(spendingIdKey).empty() && balance < unsettled) return OnSpent();
+        return SendSpend();
+    }
     if (balance <= 0) return;
     currencyToSpend = balance;
     onOWRewardAwardReady.Raise();
 }
 
 void OfferwallManager::SpendAllBalance() {
-    if (currencyToSpend <= 0 || spendTimeOut.IsActive()) return;
-    Settings::SetInt(spendingKey, currencyToSpend);
-    Settings::AfterCommit([amount = currencyToSpend] {
-        if (OfferwallService::Installed()) Service().Spend(amount);
+    if (spendTimeOut.IsActive()) return;
+    // A spend whose outcome is not known goes first, so that there is never more than one.
+    if (Settings::GetInt(spendingKey) <= 0) {
+        if (currencyToSpend <= 0) return;
+        Settings::SetInt(spendingKey, currencyToSpend);
+        Settings::Delete(spendingIdKey);
+    }
+    SendSpend();
+}
+
+// Under the same id as before, so that the service takes a spend that went through only once.
+void OfferwallManager::SendSpend() {
+    if (Settings::GetString(spendingIdKey).empty())
+        Settings::SetString(spendingIdKey, Crypto::Hex(Crypto::RandomBytes(spendIdBytes)));
+    Settings::AfterCommit([amount = Settings::GetInt(spendingKey), id = Settings::GetString(spendingIdKey)] {
+        if (OfferwallService::Installed()) Service().Spend(amount, id);
     });
     spendTimeOut = Tweens::After(*this, spendPatienceSeconds, [this] { OnSpendFailure("no answer"); });
     onOWRewardAwardProcessing.Raise();
+}
+
+void OfferwallManager::ForgetSpend() {
+    Settings::Delete(spendingKey);
+    Settings::Delete(spendingIdKey);
 }
 
 void OfferwallManager::OnSpent() {
     const int amount = Settings::GetInt(spendingKey);
     if (amount <= 0) return;
     spendTimeOut.Kill();
-    Settings::Delete(spendingKey);
+    ForgetSpend();
     PendingReward::Offerwall.Add({.coins = amount});
     onOWRewardAwarded.Raise(amount);
 }

@@ -18,7 +18,8 @@ public:
 
     /// A balance above 0 raises onOWRewardAwardReady.
     void CheckNewBalance();
-    /// Always ends in onOWRewardAwarded or onOWRewardAwardFailed. Ignored while a spend is under way.
+    /// Always ends in onOWRewardAwarded or onOWRewardAwardFailed. Ignored while a spend is under way; a spend whose
+    /// answer was lost is asked for again first.
     void SpendAllBalance();
     /// The last balance above 0.
     int GetCurrentReward() const { return currencyToSpend; }
@@ -44,6 +45,8 @@ private:
     void OnRequestFailure(const std::string& placement, const std::string& error);
     void OnContentDismiss(const std::string& placement);
     void OnBalance(int balance);
+    void SendSpend();
+    void ForgetSpend();
     void OnSpent();
     void OnSpendFailure(const std::string& error);
 

@@ -16,6 +16,9 @@ namespace {
 constexpr char service[] = "offerwall";
 constexpr char currency[] = "Coins";
 constexpr char balanceKey[] = "balance";
+/// The latest spends that went through, oldest first.
+constexpr char spentKey[] = "spent";
+constexpr std::size_t rememberedSpends = 32;
 constexpr char unreachable[] = "The offerwall cannot be reached.";
 constexpr int videoPay = 10;
 
@@ -147,13 +150,27 @@ void OfferwallSandbox::RequestBalance() {
     });
 }
 
-void OfferwallSandbox::Spend(int amount) {
-    Answer([this, amount](bool succeeded) {
+void OfferwallSandbox::Spend(int amount, Text spendId) {
+    Answer([this, amount, spendId](bool succeeded) {
         if (!succeeded || Outcomes::Is(service, "nospend")) return onSpendFailure.Raise(unreachable);
-        if (amount < 0 || amount > Balance()) return onSpendFailure.Raise("The balance is too low.");
-        state.Set(balanceKey, Balance() - amount);
+        if (!HasSpent(spendId)) {
+            if (amount < 0 || amount > Balance()) return onSpendFailure.Raise("The balance is too low.");
+            TakeOnce(amount, spendId);
+        }
         if (!Outcomes::Is(service, "lostreply")) onSpent.Raise(currency, Balance());
     });
+}
+
+bool OfferwallSandbox::HasSpent(Text spendId) const {
+    const Json& spent = state.Get(spentKey);
+    return spent.is_array() && std::ranges::count(spent, Json(spendId)) > 0;
+}
+
+void OfferwallSandbox::TakeOnce(int amount, Text spendId) {
+    Json spent = state.Get(spentKey).is_array() ? state.Get(spentKey) : Json::array();
+    if (spent.size() >= rememberedSpends) spent.erase(spent.begin());
+    spent.push_back(spendId);
+    state.SetAll({{balanceKey, Balance() - amount}, {spentKey, std::move(spent)}});
 }
 
 }  // namespace Platform

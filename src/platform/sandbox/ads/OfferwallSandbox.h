@@ -26,12 +26,15 @@ public:
     void CompleteAction(Text) override {}
 
     void RequestBalance() override;
-    void Spend(int amount) override;
+    void Spend(int amount, Text spendId) override;
 
 private:
     /// Answers with false also while there is no connection.
     void Answer(std::function<void(bool)> answer);
     int Balance() const;
+    bool HasSpent(Text spendId) const;
+    /// The balance and the note of the spend change together.
+    void TakeOnce(int amount, Text spendId);
     void Earn(int amount);
     void ShowVideo(Text placement);
     void ShowWall(Text placement);
