@@ -26,8 +26,8 @@ public:
 
     virtual void RequestBalance() = 0;
     /// Takes `amount` once for each `spendId`: asked again, a spend that has gone through answers as a success and
-    /// takes nothing more, so a spend whose answer was lost can be asked for again. Fails, and takes nothing, when the
-    /// balance is less.
+    /// takes nothing more, so a spend whose answer was lost can be asked for again. It is refused when the balance is
+    /// less.
     virtual void Spend(int amount, Text spendId) = 0;
 
     Engine::Event<> onConnectSuccess, onConnectFailure;
@@ -40,7 +40,10 @@ public:
     /// With the currency's name and the new balance; for onEarned, the amount.
     Engine::Event<Text, int> onAwarded, onSpent, onBalance, onEarned;
     /// With the error.
-    Engine::Event<Text> onAwardFailure, onSpendFailure, onBalanceFailure;
+    Engine::Event<Text> onAwardFailure, onBalanceFailure;
+    /// With the error. After a failure the spend may have gone through, as when the answer was lost on its way; after
+    /// a refusal it has not, and never will under that id.
+    Engine::Event<Text> onSpendFailure, onSpendRefused;
 };
 
 }  // namespace Platform

@@ -126,7 +126,9 @@ void OfferwallManager::ListenToCurrency() {
         Log::Info("OfferwallManager - spent; {} left: {}", currency, balance);
         OnSpent();
     });
-    Listen(Service().onSpendFailure, [this](const std::string& error) {
+    // A failure may have taken the coins, so the spend is asked for again later; a refusal has not.
+    Listen(Service().onSpendFailure, std::bind_front(&OfferwallManager::OnSpendFailure, this));
+    Listen(Service().onSpendRefused, [this](const std::string& error) {
         ForgetSpend();
         OnSpendFailure(error);
     });

@@ -5,6 +5,7 @@
 #include "engine/system/Screen.h"
 #include "level/board/GameManager.h"
 #include "level/data/GameData.h"
+#include "screens/chests/PendingReward.h"
 #include "screens/overlay/RestorePanel.h"
 #include "services/ads/AdBreakCountDown.h"
 #include "services/ads/AdsManager.h"
@@ -12,6 +13,7 @@
 #include "services/ads/BannerCalculator.h"
 #include "services/ads/MediationAdapter.h"
 #include "services/ads/OfferwallManager.h"
+#include "services/analytics/GameEventLog.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/startup/RemoteConfigMgr.h"
 #include "support/ServicesPlay.h"
@@ -473,6 +475,40 @@ TEST_F(Ads, TheOfferwallRetriesItsConnectionAndItsVideoOnlyEverySixSeconds) {
     Wait(6);
     EXPECT_TRUE(OfferwallManager::I().contentIsReadyForPlacement);
     EXPECT_THAT(Logged(), Each(AllOf(Not(HasSubstr("Rm2vQ8")), Not(HasSubstr("5f1a7b3e")))));
+}
+
+// The home screen checks the balance when the wall closes, and here a positive one is spent at once.
+TEST_F(Ads, AnOfferwallSpendThatMayHaveGoneThroughIsAskedForAgainUntilItIsAnswered) {
+    Launch();
+    OfferwallManager& wall = OfferwallManager::I();
+    wall.Init();
+    WaitUntil([&] { return sandboxes->offerwall.IsConnected(); });
+    const Subscription spending = wall.onOWRewardAwardReady.Subscribe([&] { wall.SpendAllBalance(); });
+    const auto earnTheNextOffer = [&](const char* outcome) {
+        Outcomes::Reset();
+        GameEventLog::sessionFlag = false;
+        wall.ShowOfferwall();
+        WaitUntil([&] { return std::ranges::count(Buttons(), "Sandbox/Accept") > 0; });
+        Tap("Sandbox/Accept");
+        Outcomes::Set("offerwall", outcome);
+        Tap("Sandbox/Close");
+        Wait(11);
+    };
+
+    earnTheNextOffer("lostreply");
+    for (const char* outcome : {"fail", "silent"}) {
+        Outcomes::Set("offerwall", outcome);
+        wall.SpendAllBalance();
+        Wait(11);
+    }
+    EXPECT_EQ(PendingReward::Offerwall.Coins(), 0);
+
+    // Now the balance holds more than the spend whose answer never came.
+    earnTheNextOffer("ok");
+    EXPECT_EQ(PendingReward::Offerwall.Coins(), 50);
+    wall.CheckNewBalance();
+    Wait(1);
+    EXPECT_EQ(PendingReward::Offerwall.Coins(), 50 + 120);
 }
 
 }  // namespace

@@ -152,9 +152,10 @@ void OfferwallSandbox::RequestBalance() {
 
 void OfferwallSandbox::Spend(int amount, Text spendId) {
     Answer([this, amount, spendId](bool succeeded) {
-        if (!succeeded || Outcomes::Is(service, "nospend")) return onSpendFailure.Raise(unreachable);
+        if (!succeeded) return onSpendFailure.Raise(unreachable);
         if (!HasSpent(spendId)) {
-            if (amount < 0 || amount > Balance()) return onSpendFailure.Raise("The balance is too low.");
+            if (Outcomes::Is(service, "nospend")) return onSpendRefused.Raise("Spends are refused.");
+            if (amount < 0 || amount > Balance()) return onSpendRefused.Raise("The balance is too low.");
             TakeOnce(amount, spendId);
         }
         if (!Outcomes::Is(service, "lostreply")) onSpent.Raise(currency, Balance());
