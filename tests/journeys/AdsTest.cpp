@@ -230,6 +230,7 @@ TEST_F(AdsJourney, ASpendWhoseAnswerWasLostIsPaidAlsoWhenAsMuchWasEarnedBeforeTh
     EXPECT_EQ(game.Get("diamond"), 170);
 }
 
+// An earlier version stored the amount of an unanswered spend alone.
 TEST_F(AdsJourney, ASpendStoredWithoutAnIdIsPaidWhenTheBalanceShowsThatItWentThrough) {
     game.Set("diamond", 0);
     game.Set("OfferwallSpending", 50);
