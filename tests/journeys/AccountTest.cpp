@@ -15,7 +15,8 @@ constexpr char signInButton[] = "Setting/SignInButton";
 class Accounts : public testing::Test {
 protected:
     /// A device whose player is past the tutorial and today's offer, with that level and ten coins per level.
-    Journey& Device(int levelIndex) {
+    /// `prepare` readies the device further before the launch.
+    Journey& Device(int levelIndex, const std::function<void(Journey&)>& prepare = {}) {
         Journey& device = *devices.emplace_back(std::make_unique<Journey>(JourneyOptions{
             .arguments = {"--cloud", server.Url()},
         }));
@@ -23,6 +24,7 @@ protected:
         device.Set("AutoShowSpecialOffer", Engine::DateTime(2024, 3, 10).PackedText());
         device.Set("level", levelIndex);
         device.Set("diamond", levelIndex * 10);
+        if (prepare) prepare(device);
         device.Launch();
         WaitUntilSignedIn(device);
         return device;
@@ -87,10 +89,43 @@ protected:
         device.TapWhenReady(yes);
     }
 
-    /// Coins and level index; a deleted key reads as its default, 0.
-    static std::pair<int, int> Progress(Journey& device) {
-        const auto read = [&](const char* key) { return device.Get(key).is_null() ? 0 : device.Get(key).get<int>(); };
-        return {read("diamond"), read("level")};
+    /// A count that was never stored, or was deleted, is 0.
+    static int Count(Journey& device, const char* key) {
+        const Json value = device.Get(key);
+        return value.is_null() ? 0 : value.get<int>();
+    }
+
+    /// Coins and level index.
+    static std::pair<int, int> Progress(Journey& device) { return {Count(device, "diamond"), Count(device, "level")}; }
+
+    /// On a season pass whose first stage gives a magnet, or two extra times with the pass bought; the device has
+    /// neither booster, and has seen the lessons of the others.
+    static void OnThePass(Journey& device) {
+        device.Remote({
+            {"GameEvent", R"({"events": [{"key": "pass", "type": "missionpass"}]})"},
+            {"pass", R"({"enable": true, "startDate": "2024-01-01", "loop": {"type": "month", "value": 1, "delay": 0},
+              "levelRequired": 2, "checkpoints": [
+              {"checkpoint": {"missions": ["L,0"], "free": ["M,1"], "vip": ["E,2"]}},
+              {"checkpoint": {"missions": ["L,1"], "free": ["M,3"], "vip": ["E,4"]}}]})"},
+        });
+        for (const char* booster : {"magnet", "timeBooster"}) device.Set(booster, 0);
+        for (const char* lesson : {"usedHint", "usedFreeze"}) device.Set(lesson, 1);
+    }
+
+    /// From Home or the settings.
+    static void OpenPass(Journey& device) {
+        device.WaitUntil("the pass", [&](const View& view) {
+            for (const char* button : {"Setting/Close", "Home/MissionPass"}) {
+                if (view.CanTap(button)) device.Tap(button);
+            }
+            return view.CanTap("MissionPass/Close");
+        });
+        device.Wait(3);
+    }
+
+    static void Claim(Journey& device, const std::string& reward) {
+        device.TapWhenReady("MissionPass/Claim" + reward);
+        device.Wait(3);
     }
 
     TempFolder serverData;
@@ -127,6 +162,34 @@ TEST_F(Accounts, ProgressFollowsTheAccountToEachDeviceThatSwitchesAndStaysWhereT
     phone.Relaunch();
     phone.WaitUntil("the tablet's level", [&](const View& view) { return view.HasText("LEVEL 10"); });
     EXPECT_EQ(Progress(phone).second, 9);
+}
+
+// The cloud's copy is written when the player comes Home; a reinstall then finds what was bought and claimed at the
+// level that the copy already had, and it cannot be claimed a second time.
+TEST_F(Accounts, AReinstalledDeviceFindsThePassThatWasBoughtAtTheSameLevelWithItsGiftsClaimedOnce) {
+    Journey& phone = Device(3, OnThePass);
+    Link(phone, "Robin");
+    OpenPass(phone);
+    Claim(phone, "Free0");
+    phone.TapWhenReady("MissionPass/Activate");
+    phone.TapWhenReady("PassShop/BuyPass");
+    phone.TapWhenReady("Sandbox/Accept");
+    Claim(phone, "Pass0");
+    ASSERT_EQ(std::pair(Count(phone, "magnet"), Count(phone, "timeBooster")), std::pair(1, 2));
+    phone.TapWhenReady("MissionPass/Close");
+    phone.Relaunch();
+    phone.Wait(3);
+
+    // A fresh data folder: its own guest, until the player signs in to Robin again.
+    Journey& reinstalled = Device(1, OnThePass);
+    AskToSwitch(reinstalled, "Robin", 4);
+    reinstalled.TapWhenReady(yes);
+    reinstalled.WaitUntil("Robin's progress", [&](const View&) { return Progress(reinstalled) == std::pair(30, 3); });
+    EXPECT_EQ(std::pair(Count(reinstalled, "magnet"), Count(reinstalled, "timeBooster")), std::pair(1, 2));
+    OpenPass(reinstalled);
+    EXPECT_TRUE(reinstalled.See().HasText("Pass Active!"));
+    EXPECT_FALSE(reinstalled.See().CanTap("MissionPass/ClaimFree0"));
+    EXPECT_FALSE(reinstalled.See().CanTap("MissionPass/ClaimPass0"));
 }
 
 TEST_F(Accounts, ASwitchThatIsCutShortEndsOnTheOtherAccountOrOnTheOwnOneNeverInBetween) {

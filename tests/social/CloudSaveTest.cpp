@@ -139,6 +139,8 @@ TEST_F(CloudSave, ADeletedAccountAlsoTakesThePreLevelBoosterChoicesWhichASwitchL
 }
 
 TEST_F(CloudSave, OnlyTheLevelDecidesASyncAndAGuestNeverPushes) {
+    Scene::Find<Logger>()->Setting->EnableInfoLog = true;
+    const auto pushes = [this] { return std::ranges::count(Logged(), "SocialAccountData PushPlayerDataToServer"); };
     GameData::ForceUpdateLevel(5);
     GameData::SetGem(70);
     SocialAccountData::SyncDataWithServerData();
@@ -151,12 +153,16 @@ TEST_F(CloudSave, OnlyTheLevelDecidesASyncAndAGuestNeverPushes) {
     EXPECT_EQ(CloudCopy()["level"], 5);
     EXPECT_EQ(CloudCopy()["coin"], 70);
 
-    // Equal levels: the coins stay as each side has them.
+    // Equal levels: the device keeps its coins, and the copy takes them, so that a reinstall finds them. A copy that
+    // is up to date is not written again.
     GameData::SetGem(20);
     SocialAccountData::SyncDataWithServerData();
-    Wait(1);
+    WaitUntil([] { return CloudCopy()["coin"] == 20; });
     EXPECT_EQ(GameData::GetGem(), 20);
-    EXPECT_EQ(CloudCopy()["coin"], 70);
+    const auto pushed = pushes();
+    SocialAccountData::SyncDataWithServerData();
+    Wait(1);
+    EXPECT_EQ(pushes(), pushed);
 
     // A higher cloud level brings all of the cloud's progress.
     UserManager::I()->UpdateCurrentUser({{UserField::gameData, {{"level", 8}, {"coin", 90}}}});

@@ -72,6 +72,17 @@ void Push(std::string_view reason) {
     SocialAccountData::PushPlayerDataToServer();
 }
 
+/// Whether the cloud's copy lacks some of what the device would push: what was bought, earned or spent since the
+/// level was last pushed. A guest has nothing to push, so its copy is never behind.
+bool IsCloudBehind(const Json& serverData) {
+    const std::optional<Json> progress = K7V_SocialAccountData::PlayerDataToPushToServer();
+    if (!progress) return false;
+    for (const auto& [key, value] : progress->items()) {
+        if (JsonRead::Member(serverData, key) != value) return true;
+    }
+    return false;
+}
+
 void RefreshHome() {
     StateManager::I().StateHome->RefreshHome();
 }
@@ -84,7 +95,12 @@ void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
     const int cloudLevel = NumberAt(serverData, levelKey).value_or(0);
     if (cloudLevel <= 0) return Push("level <= 0");
     if (cloudLevel < GameData::GetCurrentLevel()) return Push("level < GameData.GetCurrentLevel()");
-    if (cloudLevel == GameData::GetCurrentLevel()) return;
+    // At the same level the device keeps its own progress, and the cloud's copy catches up with it: otherwise a pass
+    // or coins bought since the level was reached would be gone after a reinstall, and what was spent would be back.
+    if (cloudLevel == GameData::GetCurrentLevel()) {
+        if (IsCloudBehind(serverData)) Push("level == GameData.GetCurrentLevel(), the copy is behind");
+        return;
+    }
     Log::Info("SocialAccountData level > GameData.GetCurrentLevel()");
     SocialAccountData::PullPlayerDataFromServer();
 }

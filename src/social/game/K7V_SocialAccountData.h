@@ -9,7 +9,8 @@ class K7V_SocialAccountData {
 public:
     K7V_SocialAccountData() = delete;
 
-    /// Only the level decides: the higher one wins, and with equal ones nothing happens.
+    /// Only the level decides: the higher one wins. With equal ones the device keeps its progress, and the copy takes
+    /// it when it differs.
     static void SyncDataWithServerData(const Json& serverData);
     /// A number that is missing, negative or unreadable leaves the device's own as it is.
     static void PullPlayerDataFromServer(const Json& serverData);
