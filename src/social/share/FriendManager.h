@@ -7,7 +7,7 @@
 
 namespace SocialServices::Friend {
 
-/// For a friend list to come; nothing calls it yet.
+/// The listener of a friend list. Declared for a server that keeps one; nothing calls it in this version.
 class IFriend {
 public:
     using Error = std::optional<Platform::TaskError>;
@@ -21,7 +21,8 @@ protected:
     virtual ~IFriend() = default;
 };
 
-/// Where the player's friends will be kept. For now each request does nothing and answers nothing.
+/// The entry point of a friend list. This version of the game keeps none: each request does nothing and answers
+/// nothing.
 class FriendManager final : public Engine::Singleton<FriendManager> {
 public:
     void GetList() {}

@@ -20,7 +20,7 @@ struct ShareConfig {
     static std::optional<std::string> ResolvePluginFile(std::source_location caller = std::source_location::current());
 };
 
-/// Where share links will come from. For now it makes none and receives none.
+/// The entry point for share links. This version of the game makes none and receives none.
 class ShareManager final : public Engine::Singleton<ShareManager> {
 public:
     void Init() { _isInit = true; }

@@ -22,7 +22,7 @@ public:
     Engine::Handle<Engine::Text> statusText;
 };
 
-/// Makes share links; for now there are none.
+/// Asks the share client for a link, and says that none was made.
 class SocialShareDemo final : public Engine::Component {
 public:
     static constexpr char DOMAIN[] = "https://oakendrift.example/share";
