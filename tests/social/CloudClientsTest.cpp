@@ -4,8 +4,10 @@
 #include "social/core/CloudDocumentManager.h"
 #include "social/core/CloudFunctionManager.h"
 #include "social/core/SocialServicesScriptable.h"
+#include "social/core/UserManager.h"
 #include "social/signin/AppleManager.h"
 #include "social/signin/LoginManager.h"
+#include "social/tooling/JSONCommon.h"
 
 using namespace Engine;
 using namespace SocialServices;
@@ -49,6 +51,17 @@ TEST(SocialServicesScriptable, TellsHowLongTheToolingTokenLasts) {
         settings.AccessTokenExpiredTime = static_cast<int>(Utils::CurrentTime()) + left;
         EXPECT_EQ(settings.AccessTokenExpiredIn(), shown) << left;
     }
+}
+
+TEST(JSONCommon, MembersKeepTheOrderOfTheEntriesAndALaterEntryOfAKeyWins) {
+    using SocialServices::GUI::JSONCommon::CreateNode;
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(CreateNode(Entries{{"typ", "JWT"}, {"alg", "none"}, {"alg", "RS256"}}).dump(),
+              R"({"typ":"JWT","alg":"RS256"})");
+    EXPECT_EQ(CreateNode(std::vector<std::pair<std::string, int>>{{"iat", 10}, {"exp", 3610}}).dump(),
+              R"({"iat":10,"exp":3610})");
+    EXPECT_EQ(CreateNode(std::vector<std::pair<std::string, Json>>{{"scope", Json::array({"a", "b"})}}).dump(),
+              R"({"scope":["a","b"]})");
 }
 
 TEST(SignInConst, ReadsATypeByItsExactNameOrNumberOnly) {
@@ -162,6 +175,22 @@ TEST_F(CloudClients, ASignInThatIsRefusedFailsAtOnceAndTheRunningOneEndsAsItWoul
     EXPECT_EQ(failures, 2);
     EXPECT_FALSE(LoginManager::IsLoggingIn());
     EXPECT_EQ(LoginManager::UserId(), guest);
+}
+
+TEST_F(CloudClients, TheSignInTimeIsWrittenWithTheGivenFieldsAndToldOnlyOnceItIsStored) {
+    std::vector<Json> written;
+    const auto note = [&](const Json& data) { written.push_back(data); };
+    UserManager::I()->UpdateLoggedInTime({{"displayName", "R"}}, note);
+    WaitUntil([&] { return !written.empty(); });
+    EXPECT_EQ(written[0]["displayName"], "R");
+    EXPECT_EQ(written[0]["loggedInTime"], Utils::CurrentTime());
+    EXPECT_FALSE(UserManager::HasField(UserField::loggedInTime)) << "the local copy stays as it was";
+
+    Platform::Outcomes::Set("documents", "fail");
+    UserManager::I()->UpdateLoggedInTime(Json::object(), note);
+    Wait(1);
+    Platform::Outcomes::Reset();
+    EXPECT_THAT(written, SizeIs(1));
 }
 
 TEST_F(CloudClients, AReadThatTimesOutIsAFailure) {

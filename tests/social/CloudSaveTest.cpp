@@ -80,6 +80,12 @@ TEST_F(CloudSave, APullWritesWhatParsesAndReachesItsLeastAndSkipsTheRest) {
     EXPECT_EQ(GameData::GetGem(), 0);
 }
 
+TEST_F(CloudSave, AnUnlimitedHeartExpiryIsReadFromItsTextAndIsNoneWithoutOne) {
+    EXPECT_EQ(K7V_SocialAccountData::PullServerUnlimitedHeartTime({{"UnlimitHeartExpiryDate", "1765432100"}}),
+              1765432100);
+    EXPECT_EQ(K7V_SocialAccountData::PullServerUnlimitedHeartTime({{"level", 4}}), 0);
+}
+
 TEST_F(CloudSave, OnlyAPullThatMovesTheLevelDropsTheBoardInProgress) {
     GameData::ForceUpdateLevel(4);
     GameData::SaveGame(R"({"remainTime":100})");
