@@ -72,12 +72,25 @@ void Push(std::string_view reason) {
     SocialAccountData::PushPlayerDataToServer();
 }
 
-/// Whether the cloud's copy lacks some of what the device would push: what was bought, earned or spent since the
-/// level was last pushed. A guest has nothing to push, so its copy is never behind.
+/// The ten counters in their order, then each event's save text under its id. `isPushed` logs the texts.
+Json DeviceProgress(bool isPushed) {
+    Json progress;
+    for (const Counter& counter : counters) progress[counter.key] = counter.read();
+    for (const auto& [id, text] : GameEventManager::I()->GetAllGameEventData()) {
+        // An event that has nothing on this device must not blank what another device has saved.
+        if (id.empty() || text.empty()) continue;
+        progress[id] = text;
+        if (isPushed) Log::Info("Tolvane4X_SocialAccountData push: {}:{}", id, text);
+    }
+    return progress;
+}
+
+/// Whether the cloud's copy lacks some of what the device would push: what was bought, claimed or spent since the
+/// level was last pushed. A guest pushes nothing, so its copy is never behind.
 bool IsCloudBehind(const Json& serverData) {
-    const std::optional<Json> progress = K7V_SocialAccountData::PlayerDataToPushToServer();
-    if (!progress) return false;
-    for (const auto& [key, value] : progress->items()) {
+    if (!K7V_SocialAccountData::HaveAnyProvider()) return false;
+    const Json progress = DeviceProgress(false);
+    for (const auto& [key, value] : progress.items()) {
         if (JsonRead::Member(serverData, key) != value) return true;
     }
     return false;
@@ -119,15 +132,7 @@ std::optional<Json> K7V_SocialAccountData::PlayerDataToPushToServer() {
         Log::Info("=== PlayerDataToPushToServer not enough trigger");
         return std::nullopt;
     }
-    Json progress;
-    for (const Counter& counter : counters) progress[counter.key] = counter.read();
-    for (const auto& [id, text] : GameEventManager::I()->GetAllGameEventData()) {
-        // An event that has nothing on this device must not blank what another device has saved.
-        if (id.empty() || text.empty()) continue;
-        progress[id] = text;
-        Log::Info("Tolvane4X_SocialAccountData push: {}:{}", id, text);
-    }
-    return progress;
+    return DeviceProgress(true);
 }
 
 void K7V_SocialAccountData::DeleteDeviceData() {
