@@ -59,7 +59,12 @@ Routine RemoteConfigMgr::Fetch() {
 void RemoteConfigMgr::Read(const Platform::RemoteValues& remote) {
     timeBetween2IntersGameplay = float(remote.GetLong(TIME_BETWEEN_2_INTERS_GAMEPLAY));
     timeBetween2IntersGeneral = float(remote.GetLong(TIME_BETWEEN_2_INTERS_GENERAL));
-    coinToContinue = int(remote.GetLong(COIN_TO_CONTINUE));
+    // A negative price would pay the player for continuing, so it is refused and the price stays as it was.
+    if (const auto price = remote.GetLong(COIN_TO_CONTINUE); price >= 0) {
+        coinToContinue = Narrow(price);
+    } else {
+        Log::Warning("A continue cannot cost {} coins; it stays at {}.", price, coinToContinue);
+    }
     eventOffer = remote.GetString(EVENT_OFFER);
     showTime = remote.GetBool(SHOULD_SHOW_TIMER);
     customData = remote.GetString(CUSTOM_DATA);

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/storage/Settings.h"
 #include "engine/system/Device.h"
 #include "engine/system/Screen.h"
@@ -55,6 +57,13 @@ TEST_F(StartupTest, RemoteValuesAreReadByTheirRules) {
     EXPECT_TRUE(Config::dynamicFloorEnable);
     EXPECT_EQ(Config::dynamicFloorSegment, "high");
     EXPECT_TRUE(OfferwallManager::I().sdkEnable);
+
+    // A price below nothing, or past what a count of coins holds, never hands coins out.
+    for (const auto& [text, price] : {std::pair{"-4294967000", 100}, {"-1", 100}, {"0", 0}, {"4294967396", INT_MAX}}) {
+        Config::coinToContinue = 100;
+        Fetch({{"CoinToContinue", text}});
+        EXPECT_EQ(Config::coinToContinue, price) << text;
+    }
 }
 
 TEST_F(StartupTest, AFailedFetchFinishesWithTheLastRunsValues) {
