@@ -130,7 +130,9 @@ Widget Widget::Amount(Art icon, std::string text, float size) const {
 Widget Widget::Bar(float width, float height, Hue hue) const {
     const Widget bar = Surface("Bar", "Kit/Trough", width, height);
     bar.Surface("Fill", KitArt("Bar", hue), 0, 0).Stretched(Insets::All(height * 0.13f));
-    bar.Label("", height * 0.58f).Named("Caption").FixedDigits().Stretched({.left = height / 2, .right = height / 2});
+    // The ends are round: a long caption that ran to half the height from them would seem to touch them.
+    const float ends = height * 0.8f;
+    bar.Label("", height * 0.58f).Named("Caption").FixedDigits().Stretched({.left = ends, .right = ends});
     return bar;
 }
 

@@ -60,7 +60,7 @@ void LayOutCountdown(Sheet& sheet, Widget screen, const FullScreenAd& showing) {
     const Action finish = [close] { close(true); };
     const Widget closeButton = screen.IconButton("Close", Red, finish).Pinned(Align::TopRight, -110, -110).Hidden();
     const Widget counter = screen.Badge("", Grey, 120).Pinned(Align::TopRight, -110, -110);
-    const Widget bar = screen.Bar(860, 64, Gold).Pinned(Align::Bottom, 0, 170);
+    const Widget bar = screen.Bar(860, 84, Gold).Pinned(Align::Bottom, 0, 170);
     const Handle<Text> caption = bar.Caption();
     const Widget skip = screen.TextButton("Skip reward", [close] { close(false); }).Named("Decline");
     skip.Pinned(Align::Bottom, 0, 270)->SetActive(showing.isRewarded);

@@ -58,24 +58,27 @@ SocialLoginButtonManager& LayOutAccountPanel(Widget column, Action onProfile) {
         if (!login.IsProviderInUse(login.Type())) login.OnSignInButtonClicked();
     };
 
-    const Widget well = column.Well(760, 330);
+    // One above the other, each as wide as the well, so that both captions fit at one size: the profile button
+    // shows the player's name once they are signed in.
+    constexpr Vec2 buttonSize{680, 130};
+    const Widget well = column.Well(760, 480);
     well.Picture("Icons/Cloud", 130).Pinned(Align::TopLeft, 100, -80);
     well.Note("Signing in keeps your progress\nsafe on every device.", 40)
         .Sized(550, 110)
         .Aligned(Align::Left)
         .Pinned(Align::TopLeft, 460, -82);
 
-    const Widget row = well.Row(20).Pinned(Align::Bottom, 0, 100);
-    const Widget profile = row.Button("Setup Profile", Blue, onProfile ? onProfile : offerSignIn)
+    const Widget buttons = well.Column(20).Pinned(Align::Bottom, 0, buttonSize.y + 40);
+    const Widget profile = buttons.Button("Setup Profile", Blue, onProfile ? onProfile : offerSignIn)
                                .Named("SetProfile")
                                .WithIcon("Glyphs/Person")
-                               .Sized(380, 140);
+                               .Sized(buttonSize.x, buttonSize.y);
     panel.SetProfileButton = profile;
     panel.SetProfileText = profile.Caption();
-    const Widget signIn = row.Button("Sign in", Green, &SocialBasicLoginButton::OnSignInButtonClicked)
+    const Widget signIn = buttons.Button("Sign in", Green, &SocialBasicLoginButton::OnSignInButtonClicked)
                               .Named("SignInButton")
                               .WithIcon("Glyphs/Link")
-                              .Sized(320, 140);
+                              .Sized(buttonSize.x, buttonSize.y);
     login.LoginButton = signIn;
     login.LoginButton_Text = signIn.Caption();
 
