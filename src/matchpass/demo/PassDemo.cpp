@@ -182,7 +182,8 @@ void BuildPassDemo() {
 
     Object& events = Scene::Create("GameEventManager");
     auto& manager = events.Add<GameEventManager>();
-    const Widget column = safe.Column(22).Pinned(Align::Left, 240, 60);
+    // The pass's button is all there is to try here, so it takes the middle of the meadow, larger than at home.
+    const Widget column = safe.Column(22).At(0, 40).Scaled(1.6f);
     auto& pass = AddPassEvent(column, folder);
     manager.AddEvent(pass);
     events.Add<DemoMissionPassHomeScreen>().wakeOrder = 10;

@@ -24,6 +24,7 @@ namespace {
 
 constexpr float pageWidth = 980;
 constexpr float pageHeight = 1440;
+constexpr float signInHeight = 1380;
 constexpr float innerWidth = 860;
 constexpr float rowHeight = 136;
 // In characters. At four bytes at most to one, they stay within what the server takes.
@@ -83,20 +84,23 @@ Handle<Button> Choice(Widget row, std::string caption, Hue hue, Handler handler,
 // ---- Sign-in and tabs
 
 void LayOutSignIn(SocialUIDemo& host, Widget screen) {
-    const Widget window = screen.Group("SignIn").Sized(pageWidth, 1300);
+    const Widget window = screen.Group("SignIn").Sized(pageWidth, signInHeight);
     host.signInWindow = window;
-    window.Panel(pageWidth, 1300);
+    window.Panel(pageWidth, signInHeight);
     const Widget column = window.Column(30);
     column.Picture("Icons/Avatar", 220);
     column.Paragraph("Sign in to try the leaderboard, guilds and chat.", 760, 48);
     column.Button("Guest", Green, &SocialUIDemo::SignInWithGuest).WithIcon("Glyphs/Person").Sized(640, 150);
     column.Button("Facebook", Blue, &SocialUIDemo::SignInWithFacebook).WithIcon("Glyphs/Link").Sized(640, 150);
-    column.Button("Apple", Grey, &SocialUIDemo::SignInWithApple).Sized(640, 150);
+    // Grey would read as a button that cannot be pressed.
+    column.Button("Apple", Purple, &SocialUIDemo::SignInWithApple).WithIcon("Glyphs/Link").Sized(640, 150);
     column.Button("Last sign-in", Teal, &SocialUIDemo::SignInWithLast)
         .Named("Last")
         .WithIcon("Glyphs/Restart")
         .Sized(640, 150);
-    column.TextButton("Test run: 15 guests push scores", &SocialUIDemo::AutoCreateAndPushLeaderboard).Named("TestRun");
+    column.TextButton("Test run: 15 guests push scores", &SocialUIDemo::AutoCreateAndPushLeaderboard)
+        .Named("TestRun")
+        .Sized(760, TouchSize);
 }
 
 void LayOutTabs(SocialUIDemo& host, Widget screen) {
