@@ -25,8 +25,9 @@ Widget Medallion(Widget parent, std::string name, Art icon, std::string caption,
     face.Picture("Kit/Disc", 162).Tinted(hue.main).At(0, 18);
     face.Picture("Effects/Glow", 180).Tinted(White.WithAlpha(0.8f)).At(0, 24);
     face.Picture(std::move(icon), 148).Named("Icon").At(0, 28);
-    const Widget plate = face.Card(204, 62, hue).At(0, -72);
-    plate.Label(std::move(caption), 36).Named("Caption").Outlined(hue.dark).Stretched({12, 2, 12, 4});
+    // The plate's ends are round, so a caption keeps clear of them and shrinks instead.
+    const Widget plate = face.Card(214, 62, hue).At(0, -72);
+    plate.Label(std::move(caption), 36).Named("Caption").Outlined(hue.dark).Stretched({22, 2, 22, 4});
     return button;
 }
 
