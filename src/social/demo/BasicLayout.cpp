@@ -27,6 +27,8 @@ constexpr float pageHeight = 1440;
 constexpr float signInHeight = 1380;
 constexpr float innerWidth = 860;
 constexpr float rowHeight = 136;
+/// Leaves the guild page's lists clear of the frame under its two rows of fields and buttons.
+constexpr float guildListHeight = 640;
 // In characters. At four bytes at most to one, they stay within what the server takes.
 constexpr int nameLimit = 25;
 constexpr int guildNameLimit = 40;
@@ -53,8 +55,9 @@ Widget List(Widget parent, float height, std::string name = "List") {
         .ScrollingColumn(12);
 }
 
+/// Wraps onto a second line before it shrinks, so that a longer message stays as readable as a short one.
 Widget Status(Widget parent) {
-    return parent.Note("", 38).Named("Status").Sized(innerWidth, 56);
+    return parent.Paragraph("", innerWidth, 40).Named("Status").Sized(innerWidth, 110);
 }
 
 /// A card for one row of a list, with its name on the left.
@@ -204,7 +207,7 @@ void LayOutOutsideGuild(SocialGuildDemo& guild, Widget body) {
     guild.searchField = find.Field("Search", "Name starts at...", 430);
     find.Button("Search", Blue, &SocialGuildDemo::OnSearchClicked).Sized(200, 120);
     find.Button("All", Teal, &SocialGuildDemo::LoadGuildList).Named("List").Sized(200, 120);
-    guild.guildListContent = List(outside, 720);
+    guild.guildListContent = List(outside, guildListHeight);
     guild.guildItem = Template("GuildRow", LayOutGuildRow);
 }
 
@@ -218,13 +221,13 @@ void LayOutInsideGuild(SocialGuildDemo& guild, Widget body) {
     show.Button("Members", Blue, &SocialGuildDemo::LoadGuildMembers).Sized(300, 120);
     show.Button("Requests", Teal, &SocialGuildDemo::LoadGuildApplications).Named("Applications").Sized(300, 120);
     show.Button("Leave", Red, &SocialGuildDemo::LeaveGuild).Sized(220, 120);
-    const Widget lists = inside.Group("Lists").Sized(innerWidth, 720);
+    const Widget lists = inside.Group("Lists").Sized(innerWidth, guildListHeight);
     const Widget members = lists.Group("MemberList").Stretched();
     guild.memberList = members;
-    guild.memberListContent = List(members, 720, "Members");
+    guild.memberListContent = List(members, guildListHeight, "Members");
     const Widget applications = lists.Group("ApplicationList").Stretched().Hidden();
     guild.applicationList = applications;
-    guild.applicationListContent = List(applications, 720, "Applications");
+    guild.applicationListContent = List(applications, guildListHeight, "Applications");
     guild.memberItem = Template("MemberRow", LayOutMemberRow);
     guild.applicationItem = Template("ApplicationRow", LayOutApplicationRow);
 }
@@ -238,7 +241,7 @@ void LayOutGuild(Widget window) {
         .Named("Refresh")
         .Pinned(Align::Right, -50, 10);
     guild.statusText = Status(page);
-    const Widget body = page.Group("Body").Sized(innerWidth, 1060);
+    const Widget body = page.Group("Body").Sized(innerWidth, guildListHeight + 340);
     LayOutOutsideGuild(guild, body);
     LayOutInsideGuild(guild, body);
     guild.unjoinUi->SetActive(false);
