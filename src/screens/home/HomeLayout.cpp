@@ -13,7 +13,7 @@ namespace {
 
 /// Kept free at the bottom for the ad banner.
 constexpr float bannerRoom = 200;
-constexpr float sideMargin = 116;
+constexpr float sideMargin = 126;
 constexpr float sideTop = -400;
 
 /// A round medallion with a picture, Icon(), over a plate with a Caption().
@@ -26,7 +26,7 @@ Widget Medallion(Widget parent, std::string name, Art icon, std::string caption,
     face.Picture("Effects/Glow", 180).Tinted(White.WithAlpha(0.8f)).At(0, 24);
     face.Picture(std::move(icon), 148).Named("Icon").At(0, 28);
     // The plate's ends are round, so a caption keeps clear of them and shrinks instead.
-    const Widget plate = face.Card(214, 62, hue).At(0, -72);
+    const Widget plate = face.Card(232, 62, hue).At(0, -72);
     plate.Label(std::move(caption), 36).Named("Caption").Outlined(hue.dark).Stretched({22, 2, 22, 4});
     return button;
 }

@@ -47,8 +47,8 @@ void LayOutSetting(Object& root) {
     const Widget id = popup.Tappable("CopyUserID", 760, 190, &StateSetting::OnCopyUserIDClicked).Part("Face");
     const Widget card = id.Card(760, 190);
     // An id is one long word: wrapped after "Player ID:", it stays readable where one line would shrink it.
-    setting.textPlayerID = card.Paragraph("", 0, 44).Stretched({30, 14, 150, 22});
-    card.Card(96, 96, Blue).Pinned(Align::Right, -76, 4).Picture("Glyphs/Copy", 60);
+    setting.textPlayerID = card.Paragraph("", 0, 44).Stretched({24, 14, 124, 22});
+    card.Card(88, 88, Blue).Pinned(Align::Right, -66, 4).Picture("Glyphs/Copy", 56);
 
     setting.SLoginButtonManager = SocialServices::Demo::Advance::LayOutAccountPanel(popup.Column(4).Named("Account"));
     root.Add<SocialAutoLogin>().SLoginButtonManager = setting.SLoginButtonManager;

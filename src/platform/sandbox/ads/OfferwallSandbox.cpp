@@ -39,7 +39,7 @@ constexpr Offer offers[] = {
 Widget AddOfferCard(Widget list, const Offer& offer) {
     const Widget card = list.Card(800, 220);
     card.Picture(offer.picture, 170).Pinned(Align::Left, 115, 4);
-    card.Note(offer.task, 42).Sized(360, 60).Aligned(Align::Left).At(0, 48);
+    card.Note(offer.task, 42).Sized(350, 60).Aligned(Align::Left).At(-15, 48);
     card.Picture("Icons/Coin", 76).At(-144, -30);
     card.Label(fmt::format("+{}", offer.pay), 60).Sized(240, 80).Aligned(Align::Left).At(26, -30);
     return card;
