@@ -63,8 +63,8 @@ Handle<MissionPassRewardView> LayOutCell(Widget row, const char* track, float x,
     view.lockIcon = card.Picture("Icons/Lock", 76).Pinned(Align::TopRight, -34, -34);
     view.buttonClaim = card.Button("Claim", Green, &MissionPassRewardView::OnClaimClicked)
                            .Named(std::string("Claim") + track)
-                           .Sized(230, 92)
-                           .Pinned(Align::Bottom, 0, 10);
+                           .Sized(260, 104)
+                           .Pinned(Align::Bottom, 0, 16);
     return view;
 }
 
