@@ -100,13 +100,21 @@ protected:
 
     /// On a season pass whose first stage gives a magnet, or two extra times with the pass bought; the device has
     /// neither booster, and has seen the lessons of the others.
-    static void OnThePass(Journey& device) {
+    static void OnThePass(Journey& device) { OnTheSeason(device, ""); }
+
+    /// The same season, extended by a third stage while it runs.
+    static void OnTheExtendedPass(Journey& device) {
+        OnTheSeason(device, R"(, {"checkpoint": {"missions": ["L,2"], "free": ["M,5"], "vip": ["E,6"]}})");
+    }
+
+    static void OnTheSeason(Journey& device, const std::string& laterStages) {
         device.Remote({
             {"GameEvent", R"({"events": [{"key": "pass", "type": "missionpass"}]})"},
             {"pass", R"({"enable": true, "startDate": "2024-01-01", "loop": {"type": "month", "value": 1, "delay": 0},
               "levelRequired": 2, "checkpoints": [
               {"checkpoint": {"missions": ["L,0"], "free": ["M,1"], "vip": ["E,2"]}},
-              {"checkpoint": {"missions": ["L,1"], "free": ["M,3"], "vip": ["E,4"]}}]})"},
+              {"checkpoint": {"missions": ["L,1"], "free": ["M,3"], "vip": ["E,4"]}})" +
+                         laterStages + "]}"},
         });
         for (const char* booster : {"magnet", "timeBooster"}) device.Set(booster, 0);
         for (const char* lesson : {"usedHint", "usedFreeze"}) device.Set(lesson, 1);
@@ -190,6 +198,32 @@ TEST_F(Accounts, AReinstalledDeviceFindsThePassThatWasBoughtAtTheSameLevelWithIt
     EXPECT_TRUE(reinstalled.See().HasText("Pass Active!"));
     EXPECT_FALSE(reinstalled.See().CanTap("MissionPass/ClaimFree0"));
     EXPECT_FALSE(reinstalled.See().CanTap("MissionPass/ClaimPass0"));
+}
+
+// The cloud's copy was written before the season grew by a stage; the reinstall fits it to the longer season.
+TEST_F(Accounts, AReinstalledDeviceFindsThePassThatWasBoughtAfterTheSeasonGrewWithItsGiftsClaimedOnce) {
+    Journey& phone = Device(3, OnThePass);
+    Link(phone, "Robin");
+    OpenPass(phone);
+    Claim(phone, "Free0");
+    phone.TapWhenReady("MissionPass/Activate");
+    phone.TapWhenReady("PassShop/BuyPass");
+    phone.TapWhenReady("Sandbox/Accept");
+    phone.TapWhenReady("MissionPass/Close");
+    phone.Relaunch();
+    phone.Wait(3);
+
+    Journey& reinstalled = Device(1, OnTheExtendedPass);
+    AskToSwitch(reinstalled, "Robin", 4);
+    reinstalled.TapWhenReady(yes);
+    reinstalled.WaitUntil("Robin's progress", [&](const View&) { return Progress(reinstalled) == std::pair(30, 3); });
+    OpenPass(reinstalled);
+    EXPECT_TRUE(reinstalled.See().HasText("Pass Active!"));
+    EXPECT_FALSE(reinstalled.See().CanTap("MissionPass/ClaimFree0"));
+    // The premium gift that the phone left waits here, once.
+    Claim(reinstalled, "Pass0");
+    EXPECT_FALSE(reinstalled.See().CanTap("MissionPass/ClaimPass0"));
+    EXPECT_EQ(std::pair(Count(reinstalled, "magnet"), Count(reinstalled, "timeBooster")), std::pair(1, 2));
 }
 
 TEST_F(Accounts, ASwitchThatIsCutShortEndsOnTheOtherAccountOrOnTheOwnOneNeverInBetween) {

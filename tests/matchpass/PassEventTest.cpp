@@ -13,6 +13,7 @@
 #include "matchpass/panels/MissionPassPanelShop.h"
 #include "matchpass/panels/MissionPassPopup.h"
 #include "matchpass/progress/MissionPassCheckPointManager.h"
+#include "platform/cloud/CloudConnection.h"
 #include "support/ScenePlay.h"
 
 using namespace MetaLayer::MissionPass;
@@ -196,6 +197,32 @@ TEST_F(PassEventTest, ACloudRecordPulledBeforeThePassIsSetUpIsKeptForIt) {
     Stages({"L,2"});
     EXPECT_TRUE(Holder::UserProgress->isActivePass);
     EXPECT_EQ(event->GetData(), Engine::Settings::GetString(progressKey));
+}
+
+// A season may be extended while it runs, so the cloud's copy may carry a shorter definition than the one in force.
+TEST_F(PassEventTest, ACloudRecordOfTheHeldSeasonAndEventIsFittedToTheLongerDefinitionAndAnyOtherIsIgnored) {
+    Platform::CloudConnection cloud{{.dataFolder = folder.Path()}};
+    Stages({"L,2"});
+    Data::MissionPassUserProgress pulled = *Holder::UserProgress;
+    pulled.isActivePass = true;
+    pulled.checkPoints[0].rewardDataFree = {true, true};
+    Stages({"L,2", "L,4"});
+    cloud.Remote().SetDefaults({{"monthly", config.configData}});
+
+    const int season = Holder::EventConfig->GetSeason();
+    const std::tuple<std::string, int, bool> cases[] = {
+        {"weekly", season, false}, {"monthly", season - 1, false}, {"monthly", season, true}};
+    for (const auto& [eventKey, currentSeason, taken] : cases) {
+        pulled.eventKey = eventKey;
+        pulled.currentSeason = currentSeason;
+        event->SetData(pulled.ToText());
+        EXPECT_EQ(Holder::UserProgress->isActivePass, taken) << eventKey << " of season " << currentSeason;
+    }
+    const Data::MissionPassUserProgress& held = *Holder::UserProgress;
+    EXPECT_EQ(held.rawData, config.configData);
+    ASSERT_EQ(held.checkPoints.size(), 3u) << "the added stage has its entry";
+    EXPECT_TRUE(held.checkPoints[0].rewardDataFree.isClaimed);
+    EXPECT_FALSE(event->AnyClaimableGift(1)) << "the welcome gift was claimed on the other device";
 }
 
 TEST_F(PassEventTest, AStageWithoutAPremiumListOwesNothingOnThatTrackOnceThePassIsBought) {

@@ -247,11 +247,15 @@ MissionPassGameEvent::ShowAnswer MissionPassGameEvent::CheckToShowMissionPass(bo
     return {.show = true, .notEnoughLevel = true};
 }
 
+bool MissionPassGameEvent::IsOfHeldSeasonAndEvent(const Record& record) {
+    const auto config = Holder::EventConfig;
+    return config && config->GetSeason() == record.currentSeason && config->remoteConfigKey == record.eventKey;
+}
+
 bool MissionPassGameEvent::IsSameSeasonAndEvent() const {
     const auto config = Holder::EventConfig;
     const auto record = Holder::UserProgress;
-    return config && record && config->IsInEvent() && !config->IsInDelayTime() &&
-           config->GetSeason() == record->currentSeason && config->remoteConfigKey == record->eventKey;
+    return config && record && config->IsInEvent() && !config->IsInDelayTime() && IsOfHeldSeasonAndEvent(*record);
 }
 
 bool MissionPassGameEvent::PayOwed() {
@@ -422,7 +426,11 @@ void MissionPassGameEvent::CheckMissionPassData(const std::string& missionPassDa
     Log::Info("config: {}", remote);
     if (!incoming) return;
     Log::Info("Remote config is empty: {}", BoolText(remote.empty()));
-    if (remote.empty() || remote == incoming->rawData) WriteDataToDevice(missionPassData);
+    // A running season may have been extended since the cloud's copy was written. Such a copy is taken all the same
+    // and fitted to the longer definition by the set-up, like the record stored here; otherwise a reinstall would lose
+    // the pass that was bought.
+    if (remote.empty() || remote == incoming->rawData || IsOfHeldSeasonAndEvent(*incoming))
+        WriteDataToDevice(missionPassData);
 }
 
 void MissionPassGameEvent::WriteDataToDevice(const std::string& missionPassData) {

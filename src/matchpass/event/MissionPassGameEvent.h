@@ -65,6 +65,8 @@ private:
     bool Hide();
     /// The remote text of the held event, or the empty text.
     std::string HeldRemoteText() const;
+    /// The record belongs to the held event and to its current season, whatever the definition text it carries.
+    static bool IsOfHeldSeasonAndEvent(const Data::MissionPassUserProgress& record);
     bool IsSameSeasonAndEvent() const;
     /// Marks all that the record is owed as claimed and hands it to the claim-all panel. False when nothing was owed.
     bool PayOwed();
