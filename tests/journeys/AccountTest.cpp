@@ -136,6 +136,28 @@ protected:
         device.Wait(3);
     }
 
+    static void BuyThePass(Journey& device) {
+        device.TapWhenReady("MissionPass/Activate");
+        device.TapWhenReady("PassShop/BuyPass");
+        device.TapWhenReady("Sandbox/Accept");
+    }
+
+    /// The cloud's copy is written on the arrival at Home.
+    static void CloseThePassAndComeHome(Journey& device) {
+        device.TapWhenReady("MissionPass/Close");
+        device.Relaunch();
+        device.Wait(3);
+    }
+
+    /// A fresh data folder: its own guest, until the player signs in to Robin again and takes Robin's progress.
+    Journey& ReinstalledAsRobin(const std::function<void(Journey&)>& onThePass) {
+        Journey& device = Device(1, onThePass);
+        AskToSwitch(device, "Robin", 4);
+        device.TapWhenReady(yes);
+        device.WaitUntil("Robin's progress", [&](const View&) { return Progress(device) == std::pair(30, 3); });
+        return device;
+    }
+
     TempFolder serverData;
     CloudServerProcess server{serverData.Path()};
     std::vector<std::unique_ptr<Journey>> devices;
@@ -179,20 +201,12 @@ TEST_F(Accounts, AReinstalledDeviceFindsThePassThatWasBoughtAtTheSameLevelWithIt
     Link(phone, "Robin");
     OpenPass(phone);
     Claim(phone, "Free0");
-    phone.TapWhenReady("MissionPass/Activate");
-    phone.TapWhenReady("PassShop/BuyPass");
-    phone.TapWhenReady("Sandbox/Accept");
+    BuyThePass(phone);
     Claim(phone, "Pass0");
     ASSERT_EQ(std::pair(Count(phone, "magnet"), Count(phone, "timeBooster")), std::pair(1, 2));
-    phone.TapWhenReady("MissionPass/Close");
-    phone.Relaunch();
-    phone.Wait(3);
+    CloseThePassAndComeHome(phone);
 
-    // A fresh data folder: its own guest, until the player signs in to Robin again.
-    Journey& reinstalled = Device(1, OnThePass);
-    AskToSwitch(reinstalled, "Robin", 4);
-    reinstalled.TapWhenReady(yes);
-    reinstalled.WaitUntil("Robin's progress", [&](const View&) { return Progress(reinstalled) == std::pair(30, 3); });
+    Journey& reinstalled = ReinstalledAsRobin(OnThePass);
     EXPECT_EQ(std::pair(Count(reinstalled, "magnet"), Count(reinstalled, "timeBooster")), std::pair(1, 2));
     OpenPass(reinstalled);
     EXPECT_TRUE(reinstalled.See().HasText("Pass Active!"));
@@ -206,17 +220,10 @@ TEST_F(Accounts, AReinstalledDeviceFindsThePassThatWasBoughtAfterTheSeasonGrewWi
     Link(phone, "Robin");
     OpenPass(phone);
     Claim(phone, "Free0");
-    phone.TapWhenReady("MissionPass/Activate");
-    phone.TapWhenReady("PassShop/BuyPass");
-    phone.TapWhenReady("Sandbox/Accept");
-    phone.TapWhenReady("MissionPass/Close");
-    phone.Relaunch();
-    phone.Wait(3);
+    BuyThePass(phone);
+    CloseThePassAndComeHome(phone);
 
-    Journey& reinstalled = Device(1, OnTheExtendedPass);
-    AskToSwitch(reinstalled, "Robin", 4);
-    reinstalled.TapWhenReady(yes);
-    reinstalled.WaitUntil("Robin's progress", [&](const View&) { return Progress(reinstalled) == std::pair(30, 3); });
+    Journey& reinstalled = ReinstalledAsRobin(OnTheExtendedPass);
     OpenPass(reinstalled);
     EXPECT_TRUE(reinstalled.See().HasText("Pass Active!"));
     EXPECT_FALSE(reinstalled.See().CanTap("MissionPass/ClaimFree0"));
