@@ -9,6 +9,9 @@ using namespace Theme;
 
 namespace {
 
+/// Room for everything, with the account panel in its place at the bottom.
+constexpr Vec2 settingPanelSize{900, 1384};
+
 /// Returns the button's picture.
 Widget Option(Widget row, std::string name, std::string caption, Art icon, Hue hue, Handler handler) {
     const Widget column = row.Column(14);
@@ -30,7 +33,11 @@ void OptionsPopup::LayOutOptions(Widget popup) {
 void LayOutSetting(Object& root) {
     auto& setting = root.Add<StateSetting>();
     StateManager::I().StateSetting = setting;
-    const Popup popup = setting.LayOutPopup("Settings");
+    setting.NotFullSize = settingPanelSize;
+    const Popup popup = setting.LayOutPopup("Settings", {.width = settingPanelSize.x, .height = settingPanelSize.y});
+    // From the top, so that what stands above the account panel's place stays put when that place is given up.
+    popup.Aligned(Align::Top);
+    setting.Background = popup;
     popup.CloseButton(&StateSetting::OnCloseClicked);
     setting.LayOutOptions(popup);
 
@@ -50,6 +57,10 @@ void LayOutSetting(Object& root) {
     setting.textPlayerID = card.Paragraph("", 0, 44).Stretched({24, 14, 124, 22});
     card.Card(88, 88, Blue).Pinned(Align::Right, -66, 4).Picture("Glyphs/Copy", 56);
 
-    setting.SLoginButtonManager = SocialServices::Demo::Advance::LayOutAccountPanel(popup.Column(4).Named("Account"));
+    // Only the top of the account panel's place counts: the panel hangs from it.
+    setting.placeholderButton = popup.Group("AccountPlace").Sized(760, 0).Pivoted(Align::Top);
+    const Widget account = popup.Column(4).Named("Account").Pinned(Align::Top).Pivoted(Align::Top);
+    setting.panelButtonFB = account;
+    setting.SLoginButtonManager = SocialServices::Demo::Advance::LayOutAccountPanel(account);
     root.Add<SocialAutoLogin>().SLoginButtonManager = setting.SLoginButtonManager;
 }

@@ -21,7 +21,15 @@ public:
     void OnCopyUserIDClicked();
     void OnPrivacyPolicyClicked();
 
+    /// The popup's panel.
+    Engine::Handle<Engine::Object> Background;
+    /// Keeps the account panel's place in the popup until the popup starts.
+    Engine::Handle<Engine::Object> placeholderButton;
+    Engine::Handle<Engine::Object> panelButtonFB;
     Engine::Handle<Engine::Text> textPlayerID;
+    /// What the panel is given when the popup starts.
+    Engine::Vec2 NotFullSize{0};
+    Engine::Vec2 NotFullPos{0};
     Engine::Handle<SocialServices::Demo::Advance::SocialLoginButtonManager> SLoginButtonManager;
 
 private:
