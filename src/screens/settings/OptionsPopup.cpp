@@ -16,9 +16,18 @@ void OptionsPopup::OnExit(bool isAnim) {
     FadeContentOut();
 }
 
+namespace {
+
+void ShowAsDrawn(Engine::Image& image, const Engine::Sprite& sprite) {
+    image.sprite = sprite;
+    image.Owner().SetSize(sprite.Size());
+}
+
+}  // namespace
+
 void OptionsPopup::UpdateFunctionButton() {
-    Sound->sprite = GameData::GetIsSound() ? SoundOn : SoundOff;
-    Vibrate->sprite = GameData::GetIsVibrate() ? VibrateOn : VibrateOff;
+    ShowAsDrawn(*Sound, GameData::GetIsSound() ? SoundOn : SoundOff);
+    ShowAsDrawn(*Vibrate, GameData::GetIsVibrate() ? VibrateOn : VibrateOff);
 }
 
 void OptionsPopup::OnSoundClicked() {

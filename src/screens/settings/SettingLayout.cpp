@@ -9,6 +9,8 @@ using namespace Theme;
 
 namespace {
 
+/// The switches' glyphs are shown at the size they are drawn at, and the other icons of the row match them.
+constexpr float optionIconSize = 128;
 /// Room for everything, with the account panel in its place at the bottom.
 constexpr Vec2 settingPanelSize{900, 1384};
 
@@ -17,7 +19,7 @@ Widget Option(Widget row, std::string name, std::string caption, Art icon, Hue h
     const Widget column = row.Column(14);
     const Widget button = column.Button("", hue, std::move(handler)).Named(std::move(name)).Sized(156, 176);
     column.Note(std::move(caption), 38);
-    return button.WithIcon(std::move(icon)).Icon();
+    return button.Part("Face").Picture(std::move(icon), optionIconSize);
 }
 
 }  // namespace

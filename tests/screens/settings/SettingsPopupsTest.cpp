@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 #include "engine/system/Screen.h"
+#include "engine/ui/Image.h"
+#include "level/data/GameData.h"
 #include "level/states/StateManager.h"
 #include "support/ScenePlay.h"
 #include "theme/Widget.h"
@@ -33,6 +35,16 @@ protected:
         return {Vec2(object.ToWorld(Vec3(local.min, 0))), Vec2(object.ToWorld(Vec3(local.max, 0)))};
     }
 
+    /// The picture on a switch that shows whether it is on.
+    static const Image* FindGlyph(const Object& object) {
+        const auto* image = object.Get<Image>();
+        if (image && image->sprite && image->sprite.Name().starts_with("Glyphs/")) return image;
+        for (const auto& child : object.Children()) {
+            if (const Image* found = FindGlyph(*child)) return found;
+        }
+        return nullptr;
+    }
+
     static bool Inside(const Box& inner, const Box& outer) {
         return outer.Contains(inner.min) && outer.Contains(inner.max);
     }
@@ -53,6 +65,26 @@ TEST_P(SettingsPopups, TheAccountPanelTakesItsPlaceBelowTheRestOfTheSettings) {
         EXPECT_TRUE(Drawn(*child).Intersect(Drawn(account)).IsEmpty()) << child->name << " lies on the account panel";
     }
     EXPECT_THAT(Buttons(), testing::IsSupersetOf({"Setting/SignInButton", "Setting/DeleteAccount"}));
+}
+
+TEST_P(SettingsPopups, TheSwitchesShowTheirGlyphsAsDrawn) {
+    for (const std::string popup : {"Setting", "Pause"}) {
+        StateManager::I().LoadPopup(popup);
+        Wait(1);
+        for (const bool on : {true, false}) {
+            for (const std::string name : {"Sound", "Vibrate"}) {
+                const Image* glyph = FindGlyph(*Popup(popup).Part(name));
+                ASSERT_TRUE(glyph) << popup << "/" << name;
+                EXPECT_EQ(glyph->Owner().Size(), glyph->sprite.Size()) << popup << "/" << name << " on: " << on;
+                if (on) Tap(popup + "/" + name);
+            }
+        }
+        EXPECT_FALSE(GameData::GetIsSound());
+        StateManager::I().ExitPopUp();
+        Wait(1);
+        GameData::SetIsSound(true);
+        GameData::SetIsViBrate(true);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SettingsPopups, testing::Values(Pixels{540, 960}, Pixels{1080, 2400}),
