@@ -1,3 +1,4 @@
+#include "engine/ui/Ui.h"
 #include "level/states/StateManager.h"
 #include "screens/settings/StateSetting.h"
 #include "social/game/SocialAutoLogin.h"
@@ -11,8 +12,6 @@ namespace {
 
 /// The switches' glyphs are shown at the size they are drawn at, and the other icons of the row match them.
 constexpr float optionIconSize = 128;
-/// Room for everything, with the account panel in its place at the bottom.
-constexpr Vec2 settingPanelSize{900, 1384};
 
 /// Returns the button's picture.
 Widget Option(Widget row, std::string name, std::string caption, Art icon, Hue hue, Handler handler) {
@@ -35,10 +34,7 @@ void OptionsPopup::LayOutOptions(Widget popup) {
 void LayOutSetting(Object& root) {
     auto& setting = root.Add<StateSetting>();
     StateManager::I().StateSetting = setting;
-    setting.NotFullSize = settingPanelSize;
-    const Popup popup = setting.LayOutPopup("Settings", {.width = settingPanelSize.x, .height = settingPanelSize.y});
-    // From the top, so that what stands above the account panel's place stays put when that place is given up.
-    popup.Aligned(Align::Top);
+    const Popup popup = setting.LayOutPopup("Settings");
     setting.Background = popup;
     popup.CloseButton(&StateSetting::OnCloseClicked);
     setting.LayOutOptions(popup);
@@ -59,10 +55,18 @@ void LayOutSetting(Object& root) {
     setting.textPlayerID = card.Paragraph("", 0, 44).Stretched({24, 14, 124, 22});
     card.Card(88, 88, Blue).Pinned(Align::Right, -66, 4).Picture("Glyphs/Copy", 56);
 
-    // Only the top of the account panel's place counts: the panel hangs from it.
-    setting.placeholderButton = popup.Group("AccountPlace").Sized(760, 0).Pivoted(Align::Top);
+    // The account panel hangs from the top of its place, which the popup gives up when it starts.
+    const Widget place = popup.Group("AccountPlace").Pivoted(Align::Top);
     const Widget account = popup.Column(4).Named("Account").Pinned(Align::Top).Pivoted(Align::Top);
+    setting.placeholderButton = place;
     setting.panelButtonFB = account;
     setting.SLoginButtonManager = SocialServices::Demo::Advance::LayOutAccountPanel(account);
     root.Add<SocialAutoLogin>().SLoginButtonManager = setting.SLoginButtonManager;
+
+    // The panel keeps the size it has with the account panel in place, and what stands above that place stays put.
+    Ui::Arrange(*account);
+    place.Sized(account->Size().x, account->Size().y);
+    Ui::Arrange(root);
+    setting.NotFullSize = popup->Size();
+    popup.Sized(setting.NotFullSize.x, setting.NotFullSize.y).Aligned(Align::Top);
 }

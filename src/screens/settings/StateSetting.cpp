@@ -3,7 +3,6 @@
 #include "engine/core/TextForms.h"
 #include "engine/resources/Assets.h"
 #include "engine/system/Device.h"
-#include "engine/ui/Ui.h"
 #include "level/states/StateManager.h"
 #include "screens/common/ExtensionMethods.h"
 #include "screens/overlay/RestorePanel.h"
@@ -38,8 +37,6 @@ void StateSetting::SendEmail() {
 }
 
 void StateSetting::Start() {
-    // Hidden since it was built, the popup has had nothing placed yet.
-    Ui::Arrange(Owner());
     panelButtonFB->SetPosition(placeholderButton->Position());
     placeholderButton->SetActive(false);
     Background->rect.sizeDelta = NotFullSize;
