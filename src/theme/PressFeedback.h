@@ -38,7 +38,7 @@ protected:
     /// The pictures that darken, or null when this button keeps its colours.
     virtual std::vector<Engine::Handle<Engine::Graphic>>* Tinted() = 0;
     virtual Engine::Color PressedColor(Engine::Color rest) const { return rest.Shaded(0.6f); }
-    bool IsUsable() const { return _button && _button->IsInteractable(); }
+    bool IsUsable() const { return _button && (heedsGroups ? _button->IsInteractable() : _button->interactable); }
     void RememberTintColors();
     void MoveFace(bool pressed);
     void ScaleFace(bool pressed);
@@ -50,6 +50,9 @@ protected:
     /// Whether the pressed colour's alpha is tweened too. The game's own buttons leave it alone, because a screen may
     /// be fading the same pictures in or out.
     bool tintsAlpha = false;
+    /// Whether a canvas group that takes no taps makes the button unusable too. The game's and the library's buttons
+    /// read their own switch alone, so that one held while its popup leaves comes back up when it is let go.
+    bool heedsGroups = false;
 
 private:
     void Start() override;

@@ -13,12 +13,14 @@ struct Chime final : Theme::PressFeedback {
         float pressedScale = 0.9f;
         float scaleDuration = 0;
         bool tintsAlpha = false;
+        bool heedsGroups = false;
     };
 
     Chime(std::vector<std::string>& diary, Kind kind) : diary(diary) {
         pressedScale = kind.pressedScale;
         scaleDuration = kind.scaleDuration;
         tintsAlpha = kind.tintsAlpha;
+        heedsGroups = kind.heedsGroups;
     }
 
     void PlaySound(bool isActive) override { diary.emplace_back(isActive ? "click" : "refuse"); }
@@ -71,26 +73,35 @@ TEST_F(PressFeedbackTest, AHeldButtonSinksDarkensAndSoundsOnceEvenWhileTheGameIs
     EXPECT_THAT(diary, IsEmpty());
 }
 
-TEST_F(PressFeedbackTest, AButtonWhoseGroupTakesNoTapsOnlyRefusesAndOneHeldKeepsItsLookUntilItIsUsable) {
-    MakeButton();
-    auto& group = screen.Add<CanvasGroup>();
-    group.interactable = false;
-    Finger({0, 0}, true);
-    app.Run(0.15);
-    EXPECT_EQ(face->AnchoredPosition(), rest);
-    EXPECT_EQ(FaceColor(), restColor);
-    EXPECT_THAT(TakeDiary(), ElementsAre("refuse"));
-    Finger({0, 0}, false);
+TEST_F(PressFeedbackTest, AButtonThatCannotBeUsedOnlyRefusesAndOneHeldKeepsItsLookUntilItIsUsable) {
+    // Each kind's switch that puts the button out of use: a group's only for a kind that heeds groups.
+    for (const bool heedsGroups : {false, true}) {
+        SCOPED_TRACE(heedsGroups);
+        auto& feel = MakeButton({.heedsGroups = heedsGroups});
+        auto& group = screen.GetOrAdd<CanvasGroup>();
+        const auto setUsable = [&](bool usable) {
+            group.interactable = usable || !heedsGroups;
+            feel.Owner().Require<Button>().interactable = usable || heedsGroups;
+        };
+        setUsable(false);
+        Finger({0, 0}, true);
+        app.Run(0.15);
+        EXPECT_EQ(face->AnchoredPosition(), rest);
+        EXPECT_EQ(FaceColor(), restColor);
+        EXPECT_THAT(TakeDiary(), ElementsAre("refuse"));
+        Finger({0, 0}, false);
 
-    group.interactable = true;
-    Finger({0, 0}, true);
-    group.interactable = false;
-    Finger({0, 0}, false);
-    EXPECT_EQ(face->AnchoredPosition(), rest - Vec2(0, 22)) << "still pressed";
-    group.interactable = true;
-    Finger({0, 0}, true);
-    Finger({0, 0}, false);
-    EXPECT_EQ(face->AnchoredPosition(), rest);
+        setUsable(true);
+        Finger({0, 0}, true);
+        setUsable(false);
+        Finger({0, 0}, false);
+        EXPECT_EQ(face->AnchoredPosition(), rest - Vec2(0, 22)) << "still pressed";
+        setUsable(true);
+        Finger({0, 0}, true);
+        Finger({0, 0}, false);
+        EXPECT_EQ(face->AnchoredPosition(), rest);
+        TakeDiary();
+    }
 }
 
 TEST_F(PressFeedbackTest, AShrinkingFaceTakesItsKindsScaleAtOnceOrEasedIn) {

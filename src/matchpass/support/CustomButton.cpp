@@ -11,6 +11,7 @@ using MissionPass::MissionPassVibrateSystem;
 CustomButton::CustomButton() {
     pressedScale = 0.95f;
     scaleDuration = ANIMATION_DURATION;
+    heedsGroups = true;
 }
 
 void CustomButton::PlaySound(bool isActive) {

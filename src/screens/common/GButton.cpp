@@ -43,7 +43,7 @@ void GButton::Vibrate() {
 }
 
 void GButtonRealShadowHelper::ShowShadow(bool shown) {
-    if (Owner().Require<Button>().IsInteractable()) shadow->SetEnabled(shown);
+    if (Owner().Require<Button>().interactable) shadow->SetEnabled(shown);
 }
 
 void ButtonTapSound::OnPointerDown() {

@@ -99,6 +99,25 @@ TEST_F(ButtonFeel, TheShadowHidesWhileAnInteractableButtonIsHeld) {
     EXPECT_TRUE(shadow.IsEnabled());
 }
 
+// A popup that leaves stops its group's taps; the button that a second finger held there is released as it was, or it
+// would show itself pressed, and without its shadow, when the popup comes back.
+TEST_F(ButtonFeel, AButtonHeldWhileItsPopupLeavesComesBackUpOnRelease) {
+    Image& shadow = canvas.AddChild("Shadow").Add<Image>();
+    auto& helper = control->Owner().Add<GButtonRealShadowHelper>();
+    helper.shadow = shadow;
+    auto& group = canvas.Add<CanvasGroup>();
+    Step();
+    feel->OnPointerDown();
+    helper.OnPointerDown();
+    group.interactable = false;
+    feel->OnPointerUp();
+    helper.OnPointerUp();
+    Wait(0.2);
+    EXPECT_EQ(face->AnchoredPosition(), facePlace);
+    EXPECT_EQ(FaceColor(), faceColor);
+    EXPECT_TRUE(shadow.IsEnabled());
+}
+
 TEST_F(ButtonFeel, ATapSoundClicksAndBuzzesOnlyAsItsSwitchesAllow) {
     auto& tap = canvas.AddChild("Toy").Add<ButtonTapSound>();
     Step();
