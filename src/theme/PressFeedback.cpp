@@ -19,7 +19,7 @@ void PressFeedback::OnPointerDown() {
         return;
     }
     MoveFace(true);
-    ScaleFace(true);
+    if (isScale) ScaleFace(true);
     if (canPlaySoundActive) PlaySound(true);
     if (canVibrate) Vibrate();
     if (Tinted()) Tint();
@@ -28,7 +28,7 @@ void PressFeedback::OnPointerDown() {
 void PressFeedback::OnPointerUp() {
     if (!IsUsable()) return;
     MoveFace(false);
-    ScaleFace(false);
+    if (isScale) ScaleFace(false);
     if (Tinted()) Untint();
 }
 
@@ -74,7 +74,7 @@ void PressFeedback::MoveFace(bool pressed) {
 }
 
 void PressFeedback::ScaleFace(bool pressed) {
-    if (!isScale || !graphic) return;
+    if (!graphic) return;
     const float scale = pressed ? pressedScale : 1;
     if (scaleDuration > 0) {
         Tweens::Scale(*graphic, scale, scaleDuration).RealTime();

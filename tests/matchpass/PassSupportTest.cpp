@@ -165,3 +165,23 @@ TEST_F(PassSupportTest, AParticleHolderRunsItsEffectOnlyWhileItIsEnabled) {
     sparkle.SetEnabled(true);
     EXPECT_TRUE(effect.IsActive());
 }
+
+TEST_F(PassSupportTest, AButtonShrinksOnAPressOnlyWhenItScalesButAlwaysWhenItIsAskedTo) {
+    Engine::Object& root = Engine::Scene::Create("Press");
+    root.Add<Engine::Button>();
+    auto& press = root.Add<CustomButton>();
+    Engine::Object& face = root.AddChild("Face");
+    press.graphic = face;
+    Step();
+    press.OnPointerDown();
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(face.localScale.x, 1);
+    press.OnPointerUp();
+
+    press.DoScale(true);
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(face.localScale.x, 0.95f);
+    press.DoScale(false);
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(face.localScale.x, 1);
+}
