@@ -1,18 +1,29 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include <bit>
+
 #include "engine/core/Log.h"
 #include "engine/system/Screen.h"
 
 namespace Engine {
 namespace {
 
-constexpr int pageSide = 2048;
+constexpr int smallestPageSide = 1024;
+constexpr int largestPageSide = 2048;
 constexpr int largestSharedArea = 512 * 512;
 /// Slots come in multiples of this, so that a counter's next value fits where its last one was.
 constexpr glm::ivec2 slotStep{16, 8};
-/// The memory budget, in pixels, is this many pages and this many screens.
-constexpr float budgetPages = 3;
-constexpr float budgetScreens = 10;
+/// The memory budget, in pixels, is this many pages and this many screens: room for a screen with its popups. The
+/// pages longest out of use beyond it are dropped, and what they held is rasterised again when it is next shown.
+constexpr float budgetPages = 2;
+constexpr float budgetScreens = 4;
+
+/// A shared page about as tall as the screen holds a screen's worth of pictures: a small screen needs no more, and
+/// each page costs its whole area in memory, however little of it is filled.
+int PageSide() {
+    const glm::ivec2 screen = Screen::Size();
+    return std::clamp(int(std::bit_ceil(unsigned(std::max(screen.x, screen.y)))), smallestPageSide, largestPageSide);
+}
 
 int Area(glm::ivec2 size) {
     return size.x * size.y;
@@ -77,8 +88,9 @@ SpriteAtlas::Slot SpriteAtlas::Allocate(glm::ivec2 size) {
         if (Area(room) > largestSharedArea) break;
         if (const auto corner = page.Allocate(room)) return {&page, *corner, room};
     }
-    const bool shares = Area(room) <= largestSharedArea && std::max(room.x, room.y) <= pageSide;
-    Page& page = pages.emplace_back(Page{Gl::Texture(shares ? glm::ivec2(pageSide) : room)});
+    const int side = PageSide();
+    const bool shares = Area(room) <= largestSharedArea && std::max(room.x, room.y) <= side;
+    Page& page = pages.emplace_back(Page{Gl::Texture(shares ? glm::ivec2(side) : room)});
     return {&page, page.Allocate(room).value(), room};
 }
 
@@ -117,7 +129,7 @@ void SpriteAtlas::TendJobs() {
 }
 
 void SpriteAtlas::Trim() {
-    float excess = -budgetPages * pageSide * pageSide - budgetScreens * float(Area(Screen::Size()));
+    float excess = -budgetPages * float(Area(glm::ivec2(PageSide()))) - budgetScreens * float(Area(Screen::Size()));
     for (const Page& page : pages) excess += float(Area(page.texture.Size()));
     while (excess > 0) {
         const auto oldest = std::ranges::min_element(pages, {}, &Page::lastUse);
