@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -39,6 +41,17 @@ std::vector<float> SvgSource::RootNumbers(std::string_view attribute) const {
 }
 
 Raster SvgSource::Rasterise(glm::ivec2 pixels) const {
+    // A plain fill, such as the shade behind a popup, is stretched over the whole screen: at its own size it has all
+    // the detail it will ever show, in a sliver of the memory.
+    const glm::ivec2 own = glm::max(glm::ivec2(glm::round(size)), 1);
+    if (pixels.x * pixels.y > own.x * own.y) {
+        Raster small = RasteriseAt(own);
+        if (std::ranges::adjacent_find(small.pixels, std::not_equal_to{}) == small.pixels.end()) return small;
+    }
+    return RasteriseAt(pixels);
+}
+
+Raster SvgSource::RasteriseAt(glm::ivec2 pixels) const {
     // Left to itself, the loader keeps the proportions and leaves the last row or column half empty, which shows as a
     // seam. Of two attributes of one name it takes the later.
     std::string sized = document;

@@ -14,6 +14,7 @@ public:
 
 private:
     std::vector<float> RootNumbers(std::string_view attribute) const;
+    Raster RasteriseAt(glm::ivec2 pixels) const;
 
     std::string document;
     /// Where the root element's attributes begin and end.

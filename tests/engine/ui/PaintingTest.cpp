@@ -72,6 +72,24 @@ TEST(Painter, ClipsTheSpriteWithItsShape) {
     EXPECT_NEAR(Area(Painted(image, {100, 100}, {.transform = onItsCorner, .clip = {{-500, 0}, {500, 50}}})), 2500, 1);
 }
 
+TEST(SvgSource, GivesAPlainFillNoMorePixelsThanItsOwnSize) {
+    const auto picture = [](std::string_view body) {
+        return SvgSource("Picture", fmt::format(R"(<svg width="100" height="100">{}</svg>)", body));
+    };
+    const SvgSource plain = picture(R"(<rect x="-5" y="-5" width="110" height="110" fill="#1E0F36" opacity="0.8"/>)");
+    const SvgSource drawn = picture(R"(<circle cx="50" cy="50" r="40" fill="#F00"/>)");
+    const struct {
+        const SvgSource& source;
+        glm::ivec2 asked;
+        glm::ivec2 given;
+    } cases[] = {{plain, {400, 900}, {100, 100}}, {plain, {50, 20}, {50, 20}}, {drawn, {400, 900}, {400, 900}}};
+    for (const auto& [source, asked, given] : cases) {
+        const Raster raster = source.Rasterise(asked);
+        EXPECT_EQ(raster.Size(), given) << asked.x;
+        EXPECT_NE(raster.At(given.x / 2, given.y / 2).a, 0);
+    }
+}
+
 class Drawing : public ScenePlay {
 protected:
     Drawing() { root.Add<Canvas>(); }
