@@ -9,6 +9,8 @@
 namespace Engine {
 
 /// A value that is built on first use and never changes. Copies share it.
+/// One that is built for a single user that keeps its own form of it (a texture of a picture) can be taken by that
+/// user, so that it is not held twice; a later use builds it again.
 template <class Value>
 class Lazy {
 public:
@@ -27,6 +29,9 @@ public:
         state->warming = std::async(std::launch::async, [building = state.get()] { building->Get(); });
     }
 
+    /// The value, which is no longer kept here. Must not be empty.
+    Value Take() const { return state->Take(); }
+
     /// Stands for the value in a cache, and expires with it.
     std::weak_ptr<const void> Key() const { return state; }
 
@@ -36,6 +41,14 @@ private:
             const std::scoped_lock lock(mutex);
             if (!value) value = build();
             return *value;
+        }
+
+        Value Take() {
+            const std::scoped_lock lock(mutex);
+            if (!value) return build();
+            Value taken = std::move(*value);
+            value.reset();
+            return taken;
         }
 
         std::function<Value()> build;
