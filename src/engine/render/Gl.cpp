@@ -85,6 +85,11 @@ Shader::Shader(std::string_view vertex, std::string_view fragment, std::string_v
     Attach(name, GL_VERTEX_SHADER, prelude, vertex);
     Attach(name, GL_FRAGMENT_SHADER, prelude, fragment);
     glLinkProgram(name);
+    // The linked program keeps what it needs; the compiled stages would otherwise stay with it for its whole life.
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(name, GLsizei(stages.size()), &count, stages.data());
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(name, stages[std::size_t(i)]);
     GLint linked = 0;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (linked) return;
@@ -143,25 +148,45 @@ void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0);
 }
 
-Framebuffer::Framebuffer(glm::ivec2 size, Options options) : picture(size), isMultisampled(options.samples > 1) {
+Framebuffer::Framebuffer(glm::ivec2 size, Options options)
+    : picture(size),
+      isMultisampled(options.samples > 1),
+      bands(isMultisampled ? std::clamp(options.bands, 1, size.y) : 1),
+      bandHeight((size.y + bands - 1) / bands) {
     const int samples = isMultisampled ? options.samples : 0;
+    const glm::ivec2 storage(size.x, bandHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, name);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.Id(), 0);
     Bind();
-    if (isMultisampled) AttachStorage(colorSamples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
-    if (options.depth) AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    if (isMultisampled) AttachStorage(colorSamples, GL_COLOR_ATTACHMENT0, GL_RGBA8, storage, samples);
+    if (options.depth) AttachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, storage, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw into a picture");
     }
+    if (bands > 1) {
+        strip.emplace(storage);
+        glBindFramebuffer(GL_FRAMEBUFFER, stripFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, strip->Id(), 0);
+    }
 }
 
-void Framebuffer::Bind() const {
+void Framebuffer::Bind(int band) const {
     glBindFramebuffer(GL_FRAMEBUFFER, isMultisampled ? multisampled : name);
-    glViewport(0, 0, Size().x, Size().y);
+    // The band's pixels fall on the samples: the rest of the picture lies beyond them and is clipped.
+    glViewport(0, -band * bandHeight, Size().x, Size().y);
 }
 
-void Framebuffer::Resolve() const {
-    if (isMultisampled) Blit(multisampled, Size(), name, Size());
+void Framebuffer::Resolve(int band) const {
+    if (!isMultisampled) return;
+    if (bands == 1) return Blit(multisampled, Size(), name, Size());
+    // Samples resolve only onto the same rectangle, so a band goes through a strip of its own size.
+    const int bottom = band * bandHeight;
+    const glm::ivec2 rows(Size().x, std::min(bandHeight, Size().y - bottom));
+    Blit(multisampled, rows, stripFramebuffer, rows);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stripFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, name);
+    glBlitFramebuffer(0, 0, rows.x, rows.y, 0, bottom, rows.x, bottom + rows.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
 }
 
 void Framebuffer::CopyTo(GLuint target, glm::ivec2 targetSize) const {

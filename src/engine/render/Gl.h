@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -78,14 +79,18 @@ public:
         bool depth = false;
         /// Above 1, what is drawn reaches Picture() by Resolve().
         int samples = 1;
+        /// With samples, they cover only one of this many bands across the picture at a time, which divides their
+        /// memory by as much: each band is drawn and resolved in turn.
+        int bands = 1;
     };
 
     explicit Framebuffer(glm::ivec2 size) : Framebuffer(size, Options{}) {}
     Framebuffer(glm::ivec2 size, Options options);
 
-    /// Draws here from now on, over the whole size.
-    void Bind() const;
-    void Resolve() const;
+    /// Draws here from now on, over the whole size: all of it is seen in the band given, and only that band is kept.
+    void Bind(int band = 0) const;
+    void Resolve(int band = 0) const;
+    int Bands() const { return bands; }
     /// Copies the picture over all of the framebuffer `target` (0 is the window's), and leaves that bound.
     void CopyTo(GLuint target, glm::ivec2 targetSize) const;
     Bitmap Read() const;
@@ -97,10 +102,16 @@ public:
 private:
     Texture picture;
     bool isMultisampled;
+    int bands = 1;
+    /// The height of a band, and of the samples.
+    int bandHeight = 0;
+    /// With bands, where each is resolved before it is copied to its place in the picture.
+    std::optional<Texture> strip;
     Name name{Kind::Framebuffer};
     Name multisampled{Kind::Framebuffer};
     Name colorSamples{Kind::Renderbuffer};
     Name depth{Kind::Renderbuffer};
+    Name stripFramebuffer{Kind::Framebuffer};
 };
 
 /// One field of a vertex. Its place in the list is its location in the shader.

@@ -92,10 +92,17 @@ void WorldPainter::Paint(const WorldView& view, const Gl::Framebuffer& target) {
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
     PaintShadowMap(view);
+    for (int band = 0; band < target.Bands(); ++band) {
+        target.Bind(band);
+        PaintPicture(view);
+        target.Resolve(band);
+    }
+}
 
-    target.Bind();
+void WorldPainter::PaintPicture(const WorldView& view) {
     Clear(view.background);
     glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
     Models solids = NearestFirst(view, Finish::Glossy);
     PaintSurfaces(view, glossy, solids);
     PaintSurfaces(view, painted, NearestFirst(view, Finish::Backdrop));
@@ -112,7 +119,6 @@ void WorldPainter::Paint(const WorldView& view, const Gl::Framebuffer& target) {
     glDisable(GL_CULL_FACE);
     PaintSpecks(view);
     glDisable(GL_BLEND);
-    target.Resolve();
 }
 
 const WorldPainter::MeshBuffers& WorldPainter::BuffersOf(const Lazy<Mesh>& mesh) {
@@ -123,7 +129,10 @@ const WorldPainter::MeshBuffers& WorldPainter::BuffersOf(const Lazy<Mesh>& mesh)
 }
 
 const Gl::Texture& WorldPainter::TextureOf(const Lazy<Bitmap>& picture) {
-    return picture ? textures.try_emplace(picture.Key(), *picture).first->second : plainWhite;
+    if (!picture) return plainWhite;
+    if (const auto found = textures.find(picture.Key()); found != textures.end()) return found->second;
+    // From now on the texture is the copy that counts: the table's alone is several megabytes.
+    return textures.emplace(picture.Key(), Gl::Texture(picture.Take())).first->second;
 }
 
 void WorldPainter::PaintShadowMap(const WorldView& view) {

@@ -30,6 +30,8 @@ private:
 
     void PaintShadowMap(const WorldView& view);
     void BlurShadowMap();
+    /// Into the bound framebuffer, with the shadow map made.
+    void PaintPicture(const WorldView& view);
     void PaintSurfaces(const WorldView& view, const Gl::Shader& shader, const Models& models);
     void PaintOutlined(const WorldView& view, const Models& models);
     void PaintSpecks(const WorldView& view);

@@ -9,6 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr int smoothSamples = 4;
+/// On software GL the samples live in main memory, where a whole picture of them would take four screens.
+constexpr int softwareBands = 4;
 /// A scene counts as settled after this many frames without a change.
 constexpr int settleFrames = 4;
 /// Shadows are mapped a little beyond the picture, where the toys at its edge throw theirs.
@@ -87,11 +89,16 @@ struct WorldRenderer::Shot {
 
     void Draw(WorldPainter& painter) {
         if (!std::exchange(isStale, false)) return;
-        isSmooth = wantsSmooth || !Gl::IsSoftware();
-        auto& target = isSmooth ? smooth : rough;
-        if (!target || target->Size() != view.size) {
-            target.emplace(view.size, Gl::Framebuffer::Options{.depth = true, .samples = isSmooth ? smoothSamples : 1});
+        const bool smooth = wantsSmooth || !Gl::IsSoftware();
+        // One picture at a time: a moving scene does without the smooth one's samples, and the rough one has no use
+        // once the scene has settled.
+        if (!target || target->Size() != view.size || smooth != isSmooth) {
+            target.reset();
+            target.emplace(view.size, Gl::Framebuffer::Options{.depth = true,
+                                                               .samples = smooth ? smoothSamples : 1,
+                                                               .bands = Gl::IsSoftware() ? softwareBands : 1});
         }
+        isSmooth = smooth;
         painter.Paint(view, *target);
         *camera->picture = {target->Picture().Id(), camera->picture->version + 1};
     }
@@ -102,8 +109,7 @@ struct WorldRenderer::Shot {
     bool isStale = true;
     bool wantsSmooth = false;
     bool isSmooth = false;
-    std::optional<Gl::Framebuffer> rough;
-    std::optional<Gl::Framebuffer> smooth;
+    std::optional<Gl::Framebuffer> target;
 };
 
 WorldRenderer::WorldRenderer() = default;
@@ -127,8 +133,7 @@ void WorldRenderer::Draw() {
 const Gl::Framebuffer* WorldRenderer::PictureOf(Handle<Camera> camera) const {
     const auto shot = std::ranges::find(shots, camera, &Shot::camera);
     if (shot == shots.end()) return nullptr;
-    const auto& picture = shot->isSmooth ? shot->smooth : shot->rough;
-    return picture ? &*picture : nullptr;
+    return shot->target ? &*shot->target : nullptr;
 }
 
 }  // namespace Engine
