@@ -36,6 +36,16 @@ void Simulation::Reset() {
     current.reset();
 }
 
+btDefaultCollisionConstructionInfo Simulation::PoolSizes() {
+    // Bullet sets aside room for 4,096 touching pairs, about 4 MB; a full pile has a few hundred, and Bullet allocates
+    // beyond its pools when they run out.
+    constexpr int pairs = 1024;
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = pairs;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = pairs;
+    return sizes;
+}
+
 Simulation::Simulation() {
     gDeactivationTime = secondsToFallAsleep;
     world.setForceUpdateAllAabbs(false);

@@ -36,7 +36,9 @@ private:
     void ReportContacts();
     Body* Find(const Object& object);
 
-    btDefaultCollisionConfiguration configuration;
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -18,11 +18,13 @@ constexpr const char* noDisplay = "There is no display to open a window on. Star
 }
 
 /// Software GL allocates and frees large blocks in every frame. It runs up to 3.5 times slower when each of them
-/// goes back to the system.
+/// goes back to the system. What is kept is best kept in few arenas, where any thread can use it again: the pictures
+/// that workers rasterise would otherwise strand their memory in an arena of each worker's.
 void KeepFreedMemory() {
     constexpr int megabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
     mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
+    mallopt(M_ARENA_MAX, 2);
 }
 
 bool IsSet(const char* variable) {
