@@ -57,6 +57,19 @@ void PileAtRest(benchmark::State& state) {
     MeasureFrames(state, [&] { pile.Frame(); });
 }
 
+/// The smooth picture that a resting pile gets once it settles, drawn again for a camera that keeps moving a hair.
+void PileSettledPicture(benchmark::State& state) {
+    const Surface surface;
+    PileScene scene;
+    Renderer renderer(Renderer::Purpose::Stills);
+    if (!scene.PourUntilAtRest(longestSettling)) return state.SkipWithError("The pile does not come to rest");
+    float nudge = 0.001f;
+    MeasureFrames(state, [&] {
+        scene.camera->Owner().localPosition.y += nudge = -nudge;
+        if (renderer.DrawFrame()) glFinish();
+    });
+}
+
 void PileFallingUndrawn(benchmark::State& state) {
     PileScene scene;
     MeasureFrames(state, [&] { scene.PourFrame(); });
@@ -64,6 +77,7 @@ void PileFallingUndrawn(benchmark::State& state) {
 
 BENCHMARK(PileFalling)->Iterations(fallingFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PileAtRest)->Iterations(600)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PileSettledPicture)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PileFallingUndrawn)->Iterations(fallingFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

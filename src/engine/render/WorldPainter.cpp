@@ -50,11 +50,39 @@ void SetPlacement(const Gl::Shader& shader, const WorldView& view, const Model& 
     shader.Set("normalToView", glm::transpose(glm::inverse(glm::mat3(toView))));
 }
 
-/// The models of one finish, the nearest first, so that hidden pixels are never shaded.
-std::vector<const Model*> NearestFirst(const WorldView& view, Finish finish) {
+/// A band of the picture's rows, from -1 at its bottom to 1 at its top.
+struct Rows {
+    float low = -1;
+    float high = 1;
+};
+
+Rows RowsOf(const Gl::Framebuffer& target, int band) {
+    const float share = 2.0f / float(target.Bands());
+    return {-1 + share * float(band), -1 + share * float(band + 1)};
+}
+
+/// Whether any of the model, with its outline, can fall within the rows.
+bool Reaches(const WorldView& view, const Model& model, Rows rows) {
+    if (rows.low <= -1 && rows.high >= 1) return true;
+    const float outline = 2 * model.outlineWidth / float(view.size.y);
+    const Mat4 toClip = view.projection * view.toView * model.toWorld;
+    const Bounds& bounds = model.mesh->bounds;
+    bool reachesLow = false;
+    bool reachesHigh = false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::bvec3 isMax(corner & 1, corner & 2, corner & 4);
+        const glm::vec4 clip = toClip * glm::vec4(glm::mix(bounds.min, bounds.max, isMax), 1);
+        reachesLow = reachesLow || clip.y >= (rows.low - outline) * clip.w;
+        reachesHigh = reachesHigh || clip.y <= (rows.high + outline) * clip.w;
+    }
+    return reachesLow && reachesHigh;
+}
+
+/// The models of one finish within the rows, the nearest first, so that hidden pixels are never shaded.
+std::vector<const Model*> NearestFirst(const WorldView& view, Finish finish, Rows rows) {
     std::vector<const Model*> models;
     for (const Model& model : view.models) {
-        if (model.material.finish == finish) models.push_back(&model);
+        if (model.material.finish == finish && Reaches(view, model, rows)) models.push_back(&model);
     }
     std::ranges::stable_sort(models, {}, [&](const Model* model) { return (view.toView * model->toWorld[3]).z; });
     return models;
@@ -94,20 +122,23 @@ void WorldPainter::Paint(const WorldView& view, const Gl::Framebuffer& target) {
     PaintShadowMap(view);
     for (int band = 0; band < target.Bands(); ++band) {
         target.Bind(band);
-        PaintPicture(view);
+        // Each band draws only what reaches it, so that the bands together cost little more than the whole.
+        const Rows rows = RowsOf(target, band);
+        PaintPicture(view, rows.low, rows.high);
         target.Resolve(band);
     }
 }
 
-void WorldPainter::PaintPicture(const WorldView& view) {
+void WorldPainter::PaintPicture(const WorldView& view, float lowestRow, float highestRow) {
+    const Rows rows{lowestRow, highestRow};
     Clear(view.background);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    Models solids = NearestFirst(view, Finish::Glossy);
+    Models solids = NearestFirst(view, Finish::Glossy, rows);
     PaintSurfaces(view, glossy, solids);
-    PaintSurfaces(view, painted, NearestFirst(view, Finish::Backdrop));
+    PaintSurfaces(view, painted, NearestFirst(view, Finish::Backdrop, rows));
 
-    Models decals = NearestFirst(view, Finish::Decal);
+    Models decals = NearestFirst(view, Finish::Decal, rows);
     std::ranges::reverse(decals);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

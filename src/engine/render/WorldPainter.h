@@ -30,8 +30,9 @@ private:
 
     void PaintShadowMap(const WorldView& view);
     void BlurShadowMap();
-    /// Into the bound framebuffer, with the shadow map made.
-    void PaintPicture(const WorldView& view);
+    /// Into the bound framebuffer, with the shadow map made: what reaches the rows of the picture that it keeps, from
+    /// -1 at the bottom of the picture to 1 at its top.
+    void PaintPicture(const WorldView& view, float lowestRow, float highestRow);
     void PaintSurfaces(const WorldView& view, const Gl::Shader& shader, const Models& models);
     void PaintOutlined(const WorldView& view, const Models& models);
     void PaintSpecks(const WorldView& view);
