@@ -54,6 +54,25 @@ TEST(Toys, EveryToyInflatesToAClosedPlumpMeshOfTheCommonSize) {
     }
 }
 
+TEST(Toys, ShareTheirPartsWhileTheirTypeWasPlayedOfLateButNotForever) {
+    App app;
+    Theme::RegisterToys();
+    const auto partsOf = [](const Template& toy) {
+        const auto& renderer = toy.Instantiate().Require<MeshRenderer>();
+        return std::pair(renderer.mesh, renderer.material.texture);
+    };
+    const Template apple = Templates::LoadAll("Packs/Pack00").front();
+    const auto first = partsOf(apple);
+    EXPECT_EQ(partsOf(apple), first);
+
+    // A long game goes through every pack; its first toys are built again, not kept all along.
+    const Json packs = Assets::ReadJson("Packs/packs.json");
+    for (const auto& pack : packs.items()) {
+        for (const Template& toy : Templates::LoadAll("Packs/" + pack.key())) partsOf(toy);
+    }
+    EXPECT_NE(partsOf(apple).first, first.first);
+}
+
 TEST(Toys, AThinStemSurvivesWhereverItFallsOnTheLattice) {
     for (int left = 66; left < 74; ++left) {
         Theme::Grid dumbbell;
