@@ -164,9 +164,11 @@ Framebuffer::Framebuffer(glm::ivec2 size, Options options)
         throw std::runtime_error("The graphics driver cannot draw into a picture");
     }
     if (bands > 1) {
-        strip.emplace(storage);
-        glBindFramebuffer(GL_FRAMEBUFFER, stripFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, strip->Id(), 0);
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            strips[i].emplace(storage);
+            glBindFramebuffer(GL_FRAMEBUFFER, stripFramebuffers[i]);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, strips[i]->Id(), 0);
+        }
     }
 }
 
@@ -179,14 +181,21 @@ void Framebuffer::Bind(int band) const {
 void Framebuffer::Resolve(int band) const {
     if (!isMultisampled) return;
     if (bands == 1) return Blit(multisampled, Size(), name, Size());
-    // Samples resolve only onto the same rectangle, so a band goes through a strip of its own size.
-    const int bottom = band * bandHeight;
-    const glm::ivec2 rows(Size().x, std::min(bandHeight, Size().y - bottom));
-    Blit(multisampled, rows, stripFramebuffer, rows);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, stripFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, name);
-    glBlitFramebuffer(0, 0, rows.x, rows.y, 0, bottom, rows.x, bottom + rows.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Samples resolve only onto the same rectangle, so a band goes through a strip of its own size. It reaches its
+    // place in the picture after the next band is resolved: copied at once, it would wait for its own drawing.
+    const glm::ivec2 rows(Size().x, bandHeight);
+    Blit(multisampled, rows, stripFramebuffers[std::size_t(band % 2)], rows);
+    if (band > 0) CopyStrip(band - 1);
+    if (band == bands - 1) CopyStrip(band);
     glBindFramebuffer(GL_FRAMEBUFFER, name);
+}
+
+void Framebuffer::CopyStrip(int band) const {
+    const int bottom = band * bandHeight;
+    const int rows = std::min(bandHeight, Size().y - bottom);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stripFramebuffers[std::size_t(band % 2)]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, name);
+    glBlitFramebuffer(0, 0, Size().x, rows, 0, bottom, Size().x, bottom + rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Framebuffer::CopyTo(GLuint target, glm::ivec2 targetSize) const {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <glm/glm.hpp>
 #include <initializer_list>
 #include <optional>
@@ -89,6 +90,7 @@ public:
 
     /// Draws here from now on, over the whole size: all of it is seen in the band given, and only that band is kept.
     void Bind(int band = 0) const;
+    /// Bands are drawn and resolved in order, and the picture is whole after the last.
     void Resolve(int band = 0) const;
     int Bands() const { return bands; }
     /// Copies the picture over all of the framebuffer `target` (0 is the window's), and leaves that bound.
@@ -105,13 +107,16 @@ private:
     int bands = 1;
     /// The height of a band, and of the samples.
     int bandHeight = 0;
-    /// With bands, where each is resolved before it is copied to its place in the picture.
-    std::optional<Texture> strip;
+    /// With bands, where each is resolved before it is copied to its place in the picture. There are two, so that a
+    /// band is copied while the next is drawn, not before.
+    std::array<std::optional<Texture>, 2> strips;
     Name name{Kind::Framebuffer};
     Name multisampled{Kind::Framebuffer};
     Name colorSamples{Kind::Renderbuffer};
     Name depth{Kind::Renderbuffer};
-    Name stripFramebuffer{Kind::Framebuffer};
+    std::array<Name, 2> stripFramebuffers{Name(Kind::Framebuffer), Name(Kind::Framebuffer)};
+
+    void CopyStrip(int band) const;
 };
 
 /// One field of a vertex. Its place in the list is its location in the shader.
