@@ -18,11 +18,13 @@ constexpr glm::ivec2 slotStep{16, 8};
 constexpr float budgetPages = 2;
 constexpr float budgetScreens = 4;
 
-/// A shared page about as tall as the screen holds a screen's worth of pictures: a small screen needs no more, and
-/// each page costs its whole area in memory, however little of it is filled.
-int PageSide() {
+/// A shared page as wide as the screen is tall, and half as high, holds half a screen's worth of pictures: each page
+/// costs its whole area in memory, however little of it is filled, and a small screen needs small pictures.
+glm::ivec2 PageSize() {
     const glm::ivec2 screen = Screen::Size();
-    return std::clamp(int(std::bit_ceil(unsigned(std::max(screen.x, screen.y)))), smallestPageSide, largestPageSide);
+    const int side =
+        std::clamp(int(std::bit_ceil(unsigned(std::max(screen.x, screen.y)))), smallestPageSide, largestPageSide);
+    return {side, side / 2};
 }
 
 int Area(glm::ivec2 size) {
@@ -88,9 +90,9 @@ SpriteAtlas::Slot SpriteAtlas::Allocate(glm::ivec2 size) {
         if (Area(room) > largestSharedArea) break;
         if (const auto corner = page.Allocate(room)) return {&page, *corner, room};
     }
-    const int side = PageSide();
-    const bool shares = Area(room) <= largestSharedArea && std::max(room.x, room.y) <= side;
-    Page& page = pages.emplace_back(Page{Gl::Texture(shares ? glm::ivec2(side) : room)});
+    const glm::ivec2 shared = PageSize();
+    const bool shares = Area(room) <= largestSharedArea && room.x <= shared.x && room.y <= shared.y;
+    Page& page = pages.emplace_back(Page{Gl::Texture(shares ? shared : room)});
     return {&page, page.Allocate(room).value(), room};
 }
 
@@ -129,7 +131,7 @@ void SpriteAtlas::TendJobs() {
 }
 
 void SpriteAtlas::Trim() {
-    float excess = -budgetPages * float(Area(glm::ivec2(PageSide()))) - budgetScreens * float(Area(Screen::Size()));
+    float excess = -budgetPages * float(Area(PageSize())) - budgetScreens * float(Area(Screen::Size()));
     for (const Page& page : pages) excess += float(Area(page.texture.Size()));
     while (excess > 0) {
         const auto oldest = std::ranges::min_element(pages, {}, &Page::lastUse);

@@ -17,12 +17,14 @@ constexpr const char* noDisplay = "There is no display to open a window on. Star
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-/// Software GL allocates and frees large blocks in every frame. It runs up to 3.5 times slower when each of them
-/// goes back to the system. What is kept is best kept in few arenas, where any thread can use it again: the pictures
-/// that workers rasterise would otherwise strand their memory in an arena of each worker's.
+/// Software GL allocates and frees many blocks in every frame. It runs up to 3.5 times slower when freed memory at
+/// the top of the heap goes back to the system each time, so that is kept. Blocks of a megabyte and more, such as
+/// textures and pictures, come and go seldom: they are mapped on their own, so that their memory returns when they
+/// go instead of staying in the heap. What is kept is best kept in few arenas, where any thread can use it again:
+/// the pictures that workers rasterise would otherwise strand their memory in an arena of each worker's.
 void KeepFreedMemory() {
     constexpr int megabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_MMAP_THRESHOLD, megabyte);
     mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
     mallopt(M_ARENA_MAX, 2);
 }
