@@ -9,7 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr int smoothSamples = 4;
-/// On software GL the samples live in main memory, where a whole picture of them would take four screens.
+/// On software GL the samples live in main memory, where a whole picture of them would take four screens. Each band
+/// waits for the drawing of the one before: four cost a few milliseconds once the pile settles.
 constexpr int softwareBands = 4;
 /// A scene counts as settled after this many frames without a change.
 constexpr int settleFrames = 4;
