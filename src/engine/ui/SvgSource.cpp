@@ -42,11 +42,16 @@ std::vector<float> SvgSource::RootNumbers(std::string_view attribute) const {
 
 Raster SvgSource::Rasterise(glm::ivec2 pixels) const {
     // A plain fill, such as the shade behind a popup, is stretched over the whole screen: at its own size it has all
-    // the detail it will ever show, in a sliver of the memory.
+    // the detail it will ever show, in a sliver of the memory. Whether it is plain is found out once: the drawing does
+    // not change, and a drawing that is not plain is not rasterised twice each time it is shown larger.
     const glm::ivec2 own = glm::max(glm::ivec2(glm::round(size)), 1);
     if (pixels.x * pixels.y > own.x * own.y) {
-        Raster small = RasteriseAt(own);
-        if (std::ranges::adjacent_find(small.pixels, std::not_equal_to{}) == small.pixels.end()) return small;
+        std::call_once(plainnessFound, [&] {
+            Raster small = RasteriseAt(own);
+            if (std::ranges::adjacent_find(small.pixels, std::not_equal_to{}) == small.pixels.end())
+                plainRaster = std::move(small);
+        });
+        if (plainRaster) return *plainRaster;
     }
     return RasteriseAt(pixels);
 }

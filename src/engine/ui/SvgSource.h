@@ -1,5 +1,8 @@
 #pragma once
 
+#include <mutex>
+#include <optional>
+
 #include "engine/ui/SpriteSource.h"
 
 namespace Engine {
@@ -20,6 +23,9 @@ private:
     /// Where the root element's attributes begin and end.
     std::size_t rootBegin = 0;
     std::size_t rootEnd = 0;
+    /// The drawing at its own size, when that is all one colour.
+    mutable std::once_flag plainnessFound;
+    mutable std::optional<Raster> plainRaster;
 };
 
 }  // namespace Engine
