@@ -5,6 +5,7 @@
 #include <chrono>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "support/Journey.h"
 
@@ -15,6 +16,8 @@ struct Budget {
     unsigned seed = 1;
     long count = 0;
     double minutes = 0;
+    /// For `kills`: the moments to kill at, by name; every one when empty.
+    std::vector<std::string> moments;
 
     bool IsOver(std::chrono::steady_clock::time_point start) const {
         return minutes > 0 && std::chrono::steady_clock::now() - start > std::chrono::duration<double>(minutes * 60);
@@ -28,6 +31,7 @@ public:
     int Between(int low, int high) { return std::uniform_int_distribution(low, high)(engine); }
     double Between(double low, double high) { return std::uniform_real_distribution(low, high)(engine); }
     bool OneIn(int times) { return Between(1, times) == 1; }
+    std::mt19937& Engine() { return engine; }
     template <class List>
     const auto& Pick(const List& list) {
         return list[std::size_t(Between(0, int(std::size(list)) - 1))];

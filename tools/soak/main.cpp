@@ -39,7 +39,9 @@ int main(int argc, char** argv) try {
         withBudget(commandLine.add_subcommand("monkey", "Random taps, drags, keys and failures"), "Actions", 1'000'000);
     CLI::App* levels =
         withBudget(commandLine.add_subcommand("levels", "Plays levels from a fresh install"), "Levels", 300);
-    CLI::App* kills = withBudget(commandLine.add_subcommand("kills", "Kills the game at random moments"), "Kills", 500);
+    CLI::App* kills = withBudget(
+        commandLine.add_subcommand("kills", "Kills the game where it trades, and at random moments"), "Kills", 500);
+    kills->add_option("--at", budget.moments, "Kills only at these moments (the figures name them)");
     CLI11_PARSE(commandLine, argc, argv);
     budget.count = counts.at(commandLine.get_subcommands().front());
 
