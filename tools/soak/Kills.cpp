@@ -34,8 +34,13 @@ const Changes passPremium{{"pass premium", 1}};
 
 /// A new cycle of the special offer begins at the first start 48 hours after the last one began.
 constexpr double offerCycleHours = 48;
-/// The star chest stops counting at 1000; the soak empties it before then, so that every star of a win shows.
-constexpr long fullestStarChest = 900;
+/// The star chest stops counting when it is full.
+constexpr long starChestSize = 1000;
+constexpr std::pair<const char*, const char*> rewardEntries[] = {{"coins", "diamond"},
+                                                                 {"hints", "hint"},
+                                                                 {"freezes", "freeze"},
+                                                                 {"magnets", "magnet"},
+                                                                 {"extra times", "timeBooster"}};
 
 /// A pass of many stages, each a won level, whose rewards are coins in amounts that nothing else pays.
 std::map<std::string, std::string> SoakPass() {
@@ -66,6 +71,7 @@ enum class Moment {
     Continue,
     RecoveredPurchase,
     PassReward,
+    Chest,
     Anywhere,
 };
 
@@ -73,9 +79,10 @@ enum class Moment {
 constexpr const char* momentNames[] = {
     "purchase",           "claim",         "win",        "sync",   "start",
     "star-popup",         "play-boosters", "extra-time", "freeze", "continue",
-    "recovered-purchase", "pass",          "random",
+    "recovered-purchase", "pass",          "chest",      "random",
 };
 constexpr std::size_t momentCount = std::size(momentNames);
+static_assert(momentCount == std::size_t(Moment::Anywhere) + 1);
 
 /// Checks what a moment changed beyond the payments granted meanwhile, and throws what does not balance.
 using Balance = std::function<void(Changes changes, const Ledger& after)>;
@@ -115,18 +122,37 @@ std::optional<long> Stars(const View& view) {
     return std::nullopt;
 }
 
-/// What a won level must store with its rise: the stars that it showed, and a step toward the next toy pack.
-void BalanceWin(Changes changes, long shownStars, bool isCounted) {
+/// What a won level must store with its rise: the stars that it showed, as far as the star chest holds them, and a
+/// step toward the next toy pack.
+void BalanceWin(Changes changes, const Ledger& after, long shownStars, bool isCounted) {
     const long rise = Take(changes, "level");
     const long stars = Take(changes, "stars");
     const long steps = Take(changes, "pack progress") + Take(changes, "packs");
     if (rise == 0 && (stars != 0 || steps != 0))
         Unbalanced(fmt::format("a win: {:+} stars and pack progress without the level", stars));
     if (rise != 0 && rise != 1) Unbalanced(fmt::format("a win: the level rose by {}", rise));
-    if (rise == 1 && (isCounted ? stars != shownStars : stars < std::max(1L, shownStars)))
+    const bool isFull = after["stars"] == starChestSize;
+    const bool isShort = isCounted && !isFull ? stars != shownStars : stars < std::max(isFull ? 0L : 1L, shownStars);
+    if (rise == 1 && (isShort || (isFull && stars > shownStars && isCounted)))
         Unbalanced(fmt::format("a win: the level showed {} stars and stored {:+}", shownStars, stars));
     if (rise == 1 && steps == 0) Unbalanced("a win: the level rose without its step toward the next toy pack");
     WholeOrNothing(changes, {}, "a win");
+}
+
+/// A chest is opened and its rewards are paid, or neither. What the rewards are, the popup shows only once they fly.
+void BalanceChest(Changes changes, const Changes& opened, const std::string& what) {
+    Changes moved;
+    for (const auto& [entry, change] : opened) moved[entry] = Take(changes, entry);
+    bool isRewarded = false;
+    for (const auto& [entry, key] : rewardEntries) {
+        const long reward = Take(changes, entry);
+        if (reward < 0) Unbalanced(fmt::format("{}: {:+} {}", what, reward, entry));
+        isRewarded = isRewarded || reward > 0;
+    }
+    const bool isOpened = std::ranges::any_of(moved, [](const auto& entry) { return entry.second != 0; });
+    if (isOpened && (!isRewarded || moved != opened)) Unbalanced(what + ": opened, and " + Describe(moved) + " paid");
+    if (!isOpened && isRewarded) Unbalanced(what + ": rewards with no chest opened");
+    WholeOrNothing(changes, {}, what);
 }
 
 /// Kills the game again and again at the moments where it trades, and at random moments, and each time checks that
@@ -223,6 +249,7 @@ private:
             case Moment::Continue: return ContinueForCoins();
             case Moment::RecoveredPurchase: return BuyTheBeginnerBundleAndDie();
             case Moment::PassReward: return UseThePass();
+            case Moment::Chest: return OpenAChest();
             case Moment::Anywhere: return Wander();
         }
         return Nothing("nothing");
@@ -268,7 +295,6 @@ private:
              {std::pair{"freezes", "freeze"}, {"magnets", "magnet"}, {"extra times", "timeBooster"}}) {
             if (now[entry] < 2) game.Set(key, 20);
         }
-        if (now["stars"] > fullestStarChest) game.Set("StarChestProgress", 0);
         if (moment == Moment::RecoveredPurchase) OfferTheBeginnerBundle();
     }
 
@@ -353,7 +379,7 @@ private:
         bot.Win();
         const long stars = Stars(game.See()).value_or(0);
         KillSoon();
-        return [stars](const Changes& changes, const Ledger&) { BalanceWin(changes, stars, false); };
+        return [stars](const Changes& changes, const Ledger& after) { BalanceWin(changes, after, stars, false); };
     }
 
     Balance Sync() {
@@ -380,7 +406,7 @@ private:
         const char* popup = chance.OneIn(2) ? "StarMultiple" : "StatePiggyBankAnimation";
         const long stars = Stars(game.WaitForPopup(popup)).value_or(0);
         KillWithin(60);
-        return [stars](const Changes& changes, const Ledger&) { BalanceWin(changes, stars, true); };
+        return [stars](const Changes& changes, const Ledger& after) { BalanceWin(changes, after, stars, true); };
     }
 
     Balance TakeBoostersAtPlay() {
@@ -601,6 +627,31 @@ private:
         return [reward](const Changes& changes, const Ledger&) { WholeOrNothing(changes, reward, "a pass reward"); };
     }
 
+    /// A level chest opens every five levels and the star chest at 1000 stars; each pays its rewards once.
+    Balance OpenAChest() {
+        const View home = game.WaitForButton("Home/Play");
+        const bool isLevelChest = home.CanTap("Home/LevelChest");
+        if (!isLevelChest && !home.CanTap("Home/StarChest")) {
+            KillSoon();
+            return Nothing("a look at the chests");
+        }
+        const long stars = Ledger::Read(game)["stars"];
+        game.Tap(isLevelChest ? "Home/LevelChest" : "Home/StarChest");
+        if (chance.OneIn(2)) {
+            game.TapWhenReady("OpenChest/Claim");
+        }
+        KillSoon();
+        const Changes opened = isLevelChest ? Changes{{"level chests claimed", 1}}
+                                            : Changes{{"star chests claimed", 1}, {"stars", -stars}};
+        return [opened, isLevelChest](Changes changes, const Ledger&) {
+            // The next level chest moves on to the one after the level where the player stands.
+            const bool isNext = isLevelChest && Take(changes, "next level chest") > 0;
+            if (isNext != (isLevelChest && changes.contains("level chests claimed")))
+                Unbalanced("a level chest: the next one moved on without this one's claim, or the other way round");
+            BalanceChest(std::move(changes), opened, isLevelChest ? "a level chest" : "the star chest");
+        };
+    }
+
     /// The soak's own moments: somewhere that trades nothing.
     Balance Wander() {
         switch (chance.Between(0, 3)) {
@@ -685,6 +736,7 @@ private:
             "kills seed {}: {} kills in {:.0f} s ({:.2f} s each) at: {}; {} payments granted; {}\n", budget.seed, kills,
             seconds, seconds / double(std::max(kills, 1L)), figures, grantedSoFar.size(),
             balanced ? "the ledger balanced after every kill" : "unbalanced");
+        std::cout << "  the ledger at the end: " << last.Text() << "\n";
     }
 
     Budget budget;
