@@ -1,4 +1,5 @@
 #include <iostream>
+#include <limits>
 #include <regex>
 #include <set>
 
@@ -34,13 +35,13 @@ const Changes passPremium{{"pass premium", 1}};
 
 /// A new cycle of the special offer begins at the first start 48 hours after the last one began.
 constexpr double offerCycleHours = 48;
-/// The star chest stops counting when it is full.
+/// The star chest stops counting when it is full, and so does the piggy bank, which saves up coins for each level won
+/// from the fifth on, and sells them once it holds enough.
 constexpr long starChestSize = 1000;
-constexpr std::pair<const char*, const char*> rewardEntries[] = {{"coins", "diamond"},
-                                                                 {"hints", "hint"},
-                                                                 {"freezes", "freeze"},
-                                                                 {"magnets", "magnet"},
-                                                                 {"extra times", "timeBooster"}};
+constexpr long piggyPerLevel = 50;
+constexpr long piggySize = 600;
+constexpr long piggyForSale = 300;
+constexpr const char* rewardEntries[] = {"coins", "hints", "freezes", "magnets", "extra times"};
 
 /// A pass of many stages, each a won level, whose rewards are coins in amounts that nothing else pays.
 std::map<std::string, std::string> SoakPass() {
@@ -127,15 +128,24 @@ std::optional<long> Stars(const View& view) {
 void BalanceWin(Changes changes, const Ledger& after, long shownStars, bool isCounted) {
     const long rise = Take(changes, "level");
     const long stars = Take(changes, "stars");
-    const long steps = Take(changes, "pack progress") + Take(changes, "packs");
-    if (rise == 0 && (stars != 0 || steps != 0))
+    // A step adds a level to the pack's progress, or unlocks the pack and begins the next one's.
+    const long progress = Take(changes, "pack progress");
+    const bool hasStepped = Take(changes, "packs") != 0 || progress != 0;
+    if (rise == 0 && (stars != 0 || hasStepped))
         Unbalanced(fmt::format("a win: {:+} stars and pack progress without the level", stars));
     if (rise != 0 && rise != 1) Unbalanced(fmt::format("a win: the level rose by {}", rise));
+    // The clock gives at least one star, and the count on the screen is whole once a popup shows; but a full chest
+    // takes no more.
     const bool isFull = after["stars"] == starChestSize;
-    const bool isShort = isCounted && !isFull ? stars != shownStars : stars < std::max(isFull ? 0L : 1L, shownStars);
-    if (rise == 1 && (isShort || (isFull && stars > shownStars && isCounted)))
+    const long most = isCounted ? shownStars : std::numeric_limits<long>::max();
+    const long least = isFull ? 0 : isCounted ? shownStars : std::max(1L, shownStars);
+    if (rise == 1 && (stars < least || stars > most))
         Unbalanced(fmt::format("a win: the level showed {} stars and stored {:+}", shownStars, stars));
-    if (rise == 1 && steps == 0) Unbalanced("a win: the level rose without its step toward the next toy pack");
+    if (rise == 1 && !hasStepped) Unbalanced("a win: the level rose without its step toward the next toy pack");
+    const long piggy = Take(changes, "piggy bank");
+    const long saved = rise == 1 ? std::min(piggyPerLevel, piggySize - (after["piggy bank"] - piggy)) : 0;
+    if (piggy != saved)
+        Unbalanced(fmt::format("a win: {:+} coins in the piggy bank, where it saves {:+}", piggy, saved));
     WholeOrNothing(changes, {}, "a win");
 }
 
@@ -144,14 +154,14 @@ void BalanceChest(Changes changes, const Changes& opened, const std::string& wha
     Changes moved;
     for (const auto& [entry, change] : opened) moved[entry] = Take(changes, entry);
     bool isRewarded = false;
-    for (const auto& [entry, key] : rewardEntries) {
+    for (const char* entry : rewardEntries) {
         const long reward = Take(changes, entry);
         if (reward < 0) Unbalanced(fmt::format("{}: {:+} {}", what, reward, entry));
         isRewarded = isRewarded || reward > 0;
     }
     const bool isOpened = std::ranges::any_of(moved, [](const auto& entry) { return entry.second != 0; });
-    if (isOpened && (!isRewarded || moved != opened)) Unbalanced(what + ": opened, and " + Describe(moved) + " paid");
-    if (!isOpened && isRewarded) Unbalanced(what + ": rewards with no chest opened");
+    if (isOpened && moved != opened) Unbalanced(what + ": " + Describe(moved) + " where it is " + Describe(opened));
+    if (isOpened != isRewarded) Unbalanced(what + (isOpened ? ": opened and nothing paid" : ": paid and not opened"));
     WholeOrNothing(changes, {}, what);
 }
 
@@ -265,6 +275,7 @@ private:
                                                                    {"freeze", 20},
                                                                    {"magnet", 20},
                                                                    {"timeBooster", 20},
+                                                                   {"PiggyBankProgress", piggyForSale},
                                                                    {"usedHint", 1},
                                                                    {"usedFreeze", 1}})
             game.Set(key, value);
@@ -312,7 +323,9 @@ private:
     }
 
     void AllowANewOfferCycle(Changes& changes) {
-        if (hoursInCycle >= offerCycleHours && Take(changes, "offer cycle") == 1) hoursInCycle = 0;
+        if (hoursInCycle < offerCycleHours || !changes.contains("offer cycle") || changes["offer cycle"] != 1) return;
+        changes.erase("offer cycle");
+        hoursInCycle = 0;
     }
 
     void Skip(double seconds) {
@@ -343,9 +356,15 @@ private:
     // ---- The moments: purchases, claims, wins, syncs and starts
 
     Balance Buy() {
-        game.TapWhenReady("Home/Shop");
-        game.TapWhenReady("Shop/Pack1");
-        buying = coinPack;
+        if (const long piggy = Ledger::Read(game)["piggy bank"]; piggy >= piggyForSale && chance.OneIn(2)) {
+            game.TapWhenReady("Home/PiggyBank");
+            game.TapWhenReady("StatePiggyBank/Purchase");
+            buying = {{"coins", piggy}, {"piggy bank", -piggy}};
+        } else {
+            game.TapWhenReady("Home/Shop");
+            game.TapWhenReady("Shop/Pack1");
+            buying = coinPack;
+        }
         if (!chance.OneIn(3)) game.TapWhenReady("Sandbox/Accept");
         KillSoon();
         return Nothing("a purchase");
@@ -363,7 +382,8 @@ private:
         return [this, before](const Changes& changes, const Ledger&) {
             WholeOrNothing(changes, freeCoins, "free coins");
             if ((game.Get("FreeCoin") != before) != !changes.empty())
-                Unbalanced(changes.empty() ? "free coins noted as claimed and not paid" : "free coins paid twice");
+                Unbalanced(changes.empty() ? "free coins noted as claimed and not paid"
+                                           : "free coins paid and not noted as claimed");
         };
     }
 

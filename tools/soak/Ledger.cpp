@@ -22,6 +22,7 @@ constexpr Stored stored[] = {
     {"extra times", "timeBooster", 3},
     {"level", "level", 0},
     {"stars", "StarChestProgress", 0},
+    {"piggy bank", "PiggyBankProgress", 0},
     {"pack progress", "levelProgressUnlockPack", 0},
     {"packs", "totalPack", 0},
     {"next level chest", "LevelChestReward", 1},
