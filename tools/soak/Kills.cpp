@@ -125,28 +125,29 @@ std::optional<long> Stars(const View& view) {
 
 /// What a won level must store with its rise: the stars that it showed, as far as the star chest holds them, and a
 /// step toward the next toy pack.
-void BalanceWin(Changes changes, const Ledger& after, long shownStars, bool isCounted) {
+/// `isCounted` once the popups have opened, which they do when the last star has landed.
+void BalanceWin(Changes changes, const Ledger& after, long shownStars, bool isCounted, const std::string& what) {
     const long rise = Take(changes, "level");
     const long stars = Take(changes, "stars");
     // A step adds a level to the pack's progress, or unlocks the pack and begins the next one's.
     const long progress = Take(changes, "pack progress");
     const bool hasStepped = Take(changes, "packs") != 0 || progress != 0;
     if (rise == 0 && (stars != 0 || hasStepped))
-        Unbalanced(fmt::format("a win: {:+} stars and pack progress without the level", stars));
-    if (rise != 0 && rise != 1) Unbalanced(fmt::format("a win: the level rose by {}", rise));
+        Unbalanced(fmt::format("{}: {:+} stars and pack progress without the level", what, stars));
+    if (rise != 0 && rise != 1) Unbalanced(fmt::format("{}: the level rose by {}", what, rise));
     // The clock gives at least one star, and the count on the screen is whole once a popup shows; but a full chest
     // takes no more.
     const bool isFull = after["stars"] == starChestSize;
     const long most = isCounted ? shownStars : std::numeric_limits<long>::max();
     const long least = isFull ? 0 : isCounted ? shownStars : std::max(1L, shownStars);
     if (rise == 1 && (stars < least || stars > most))
-        Unbalanced(fmt::format("a win: the level showed {} stars and stored {:+}", shownStars, stars));
-    if (rise == 1 && !hasStepped) Unbalanced("a win: the level rose without its step toward the next toy pack");
+        Unbalanced(fmt::format("{}: the level showed {} stars and stored {:+}", what, shownStars, stars));
+    if (rise == 1 && !hasStepped) Unbalanced(what + ": the level rose without its step toward the next toy pack");
     const long piggy = Take(changes, "piggy bank");
     const long saved = rise == 1 ? std::min(piggyPerLevel, piggySize - (after["piggy bank"] - piggy)) : 0;
     if (piggy != saved)
-        Unbalanced(fmt::format("a win: {:+} coins in the piggy bank, where it saves {:+}", piggy, saved));
-    WholeOrNothing(changes, {}, "a win");
+        Unbalanced(fmt::format("{}: {:+} coins in the piggy bank, where it saves {:+}", what, piggy, saved));
+    WholeOrNothing(changes, {}, what);
 }
 
 /// A chest is opened and its rewards are paid, or neither. What the rewards are, the popup shows only once they fly.
@@ -399,7 +400,8 @@ private:
         bot.Win();
         const long stars = Stars(game.See()).value_or(0);
         KillSoon();
-        return [stars](const Changes& changes, const Ledger& after) { BalanceWin(changes, after, stars, false); };
+        return
+            [stars](const Changes& changes, const Ledger& after) { BalanceWin(changes, after, stars, false, "a win"); };
     }
 
     Balance Sync() {
@@ -426,7 +428,9 @@ private:
         const char* popup = chance.OneIn(2) ? "StarMultiple" : "StatePiggyBankAnimation";
         const long stars = Stars(game.WaitForPopup(popup)).value_or(0);
         KillWithin(60);
-        return [stars](const Changes& changes, const Ledger& after) { BalanceWin(changes, after, stars, true); };
+        return [stars, popup](const Changes& changes, const Ledger& after) {
+            BalanceWin(changes, after, stars, true, fmt::format("a win, killed while {} showed", popup));
+        };
     }
 
     Balance TakeBoostersAtPlay() {
