@@ -453,19 +453,11 @@ private:
         for (; played < until; played += 0.1) game.Wait(0.1);
         played += Pause();
         if (chance.OneIn(2)) {
-            played += 1;
-            KillWithin(60);
-        } else {
             played += HomeAndPlay();
-            const View view = game.See();
-            if (shown && Clock(view) && *Clock(view) < *shown + extraSeconds - played - 1)
-                Unbalanced(
-                    fmt::format("extra time: after Pause, Home and Play the clock shows {:.0f} s, where {:.0f} s "
-                                "were shown and {:.0f} s paid",
-                                *Clock(view), *shown, extraSeconds));
-            played += 1;
-            KillWithin(60);
+            ExpectTheExtraTime(shown, Clock(game.See()), played, "after Pause, Home and Play the clock shows");
         }
+        played += 1;
+        KillWithin(60);
         return BalanceBoostersTaken(magnet, true, shown, played);
     }
 
@@ -497,12 +489,17 @@ private:
             WholeOrNothing(changes, taken, "boosters taken at Play");
             if (changes.empty()) return;
             if (!after.savedClock) Unbalanced("boosters taken at Play: no level goes on with them");
-            if (extraTime && shown && *after.savedClock < *shown + extraSeconds - played - 1)
-                Unbalanced(
-                    fmt::format("extra time taken at Play: the level goes on with {:.0f} s, where {:.0f} s "
-                                "were shown and {:.0f} s paid",
-                                *after.savedClock, *shown, extraSeconds));
+            if (extraTime) ExpectTheExtraTime(shown, after.savedClock, played, "the level goes on with");
         };
+    }
+
+    /// The clock that the level first showed, with the minute paid for and less the seconds played since: or more, as
+    /// the clock stands while the pile falls.
+    static void ExpectTheExtraTime(std::optional<double> shown, std::optional<double> clock, double played,
+                                   const char* what) {
+        if (shown && clock && *clock < *shown + extraSeconds - played - 1)
+            Unbalanced(fmt::format("extra time taken at Play: {} {:.0f} s, where {:.0f} s were shown and {:.0f} s paid",
+                                   what, *clock, *shown, extraSeconds));
     }
 
     /// Returns the seconds that it took.
