@@ -62,6 +62,8 @@ struct Sale {
     Json after = Json::object();
     std::string eventOffer = {};
     bool removesAds = false;
+    /// The "location" of "boughtBeginnerSpecial": where it was bought, after a kill too.
+    const char* reportedAt = nullptr;
 };
 
 void PrintTo(const Sale& sale, std::ostream* out) {
@@ -75,6 +77,16 @@ protected:
         game.Remote({{"EventOffer", sale.eventOffer}});
         game.Launch();
         for (const std::string& button : sale.taps) game.TapWhenReady(button);
+    }
+
+    void ExpectReportedWhereBought(const Overheard& heard) {
+        std::vector<Json> locations;
+        for (const Json& report : heard.Events("boughtBeginnerSpecial")) locations.push_back(report["location"]);
+        if (!sale.reportedAt) {
+            EXPECT_THAT(locations, IsEmpty());
+        } else {
+            EXPECT_THAT(locations, ElementsAre(sale.reportedAt));
+        }
     }
 
     void ExpectGrantedOnce() {
@@ -95,7 +107,9 @@ TEST_P(Purchase, GrantsNothingWhenCancelledAndEverythingWhenBought) {
 
     Buy(sale.taps.back());
     EXPECT_FALSE(game.See().HasText("LOADING"));
-    EXPECT_EQ(game.Heard().Events("af_purchase", "attribution").size(), 1u);
+    const Overheard heard = game.Heard();
+    EXPECT_EQ(heard.Events("af_purchase", "attribution").size(), 1u);
+    ExpectReportedWhereBought(heard);
     ExpectGrantedOnce();
 }
 
@@ -106,49 +120,75 @@ TEST_P(Purchase, PaidJustBeforeAKillArrivesAtTheNextStart) {
 
     Restart();
     EXPECT_TRUE(game.See().HasText(std::to_string(sale.grant[0])));
+    ExpectReportedWhereBought(game.Heard());
     ExpectGrantedOnce();
 }
 
+// The first start begins cycle 0, which offers the beginner bundle; a stored 0 makes it begin cycle 1, which offers the
+// removal of ads. What the shop sells of the special offer begins a new cycle, and what the offer's popup sells does
+// not.
 const Json secondCycle = {{"refreshTime", 0}};
 
 INSTANTIATE_TEST_SUITE_P(
     , Purchase,
-    testing::Values(
-        Sale{"Coins", {"Home/Shop", "Shop/Pack1"}, {150}},
-        Sale{"Bundle", {"Home/Shop", "Shop/Master"}, {500, 5, 5, 5, 5}},
-        Sale{"BeginnerInShop", {"Home/Shop", "Shop/SpecialBeginner"}, {200, 5, 5, 5, 5}, {}, {{"Special", 1}}},
-        Sale{"BeginnerInOffer",
-             {"Home/Special", "StateSpecialOffer/Buy"},
-             {200, 5, 5, 5, 5},
-             {},
-             {{"Special", 1}, {"refreshTime", 0}}},
-        Sale{"SpecialNoAdsInShop", {"Home/Shop", "Shop/SpecialNoAds"}, {200}, secondCycle, {}, "", true},
-        Sale{"SpecialNoAdsInOffer", {"Home/Special", "StateSpecialOffer/Buy"}, {200}, secondCycle, {}, "", true},
-        Sale{"NoAdsInShop", {"Home/Shop", "Shop/More", "Shop/NoAd"}, {}, {}, {}, "", true},
-        Sale{"NoAdsAtHome", {"Home/NoAds"}, {}, {}, {}, "", true},
-        Sale{"PiggyBank",
-             {"Home/PiggyBank", "StatePiggyBank/Purchase"},
-             {450},
-             {{"PiggyBankProgress", 450}},
-             {{"PiggyBankProgress", nullptr}}},
-        Sale{"Thanksgiving",
-             {"Home/Event", "StateEventOffer/BuyPack1"},
-             {2500, 20, 20},
-             {},
-             {{thanksgiving, 3}},
-             thanksgiving},
-        Sale{"FirstChristmasPack",
-             {"Home/Event", "StateEventOffer/BuyPack2"},
-             {800, 8, 8},
-             {},
-             {{christmas, 2}},
-             christmas},
-        Sale{"SecondChristmasPack",
-             {"Home/Event", "StateEventOffer/BuyPack3"},
-             {2500, 20, 20},
-             {{christmas, 2}},
-             {{christmas, 3}, {"Christmas_2021", christmas}},
-             christmas}),
+    testing::Values(Sale{"Coins", {"Home/Shop", "Shop/Pack1"}, {150}},
+                    Sale{"Bundle", {"Home/Shop", "Shop/Master"}, {500, 5, 5, 5, 5}},
+                    Sale{"BeginnerInShop",
+                         {"Home/Shop", "Shop/SpecialBeginner"},
+                         {200, 5, 5, 5, 5},
+                         {},
+                         {{"Special", 1}, {"refreshTime", 1}},
+                         "",
+                         false,
+                         "sceneShop"},
+                    Sale{"BeginnerInOffer",
+                         {"Home/Special", "StateSpecialOffer/Buy"},
+                         {200, 5, 5, 5, 5},
+                         {},
+                         {{"Special", 1}, {"refreshTime", 0}},
+                         "",
+                         false,
+                         "sceneSpecialOffer"},
+                    Sale{"SpecialNoAdsInShop",
+                         {"Home/Shop", "Shop/SpecialNoAds"},
+                         {200},
+                         secondCycle,
+                         {{"refreshTime", 2}},
+                         "",
+                         true},
+                    Sale{"SpecialNoAdsInOffer",
+                         {"Home/Special", "StateSpecialOffer/Buy"},
+                         {200},
+                         secondCycle,
+                         {{"refreshTime", 1}},
+                         "",
+                         true},
+                    Sale{
+                        "NoAdsInShop", {"Home/Shop", "Shop/More", "Shop/NoAd"}, {}, {}, {{"refreshTime", 1}}, "", true},
+                    Sale{"NoAdsAtHome", {"Home/NoAds"}, {}, {}, {{"refreshTime", 0}}, "", true},
+                    Sale{"PiggyBank",
+                         {"Home/PiggyBank", "StatePiggyBank/Purchase"},
+                         {450},
+                         {{"PiggyBankProgress", 450}},
+                         {{"PiggyBankProgress", nullptr}}},
+                    Sale{"Thanksgiving",
+                         {"Home/Event", "StateEventOffer/BuyPack1"},
+                         {2500, 20, 20},
+                         {},
+                         {{thanksgiving, 3}},
+                         thanksgiving},
+                    Sale{"FirstChristmasPack",
+                         {"Home/Event", "StateEventOffer/BuyPack2"},
+                         {800, 8, 8},
+                         {},
+                         {{christmas, 2}},
+                         christmas},
+                    Sale{"SecondChristmasPack",
+                         {"Home/Event", "StateEventOffer/BuyPack3"},
+                         {2500, 20, 20},
+                         {{christmas, 2}},
+                         {{christmas, 3}, {"Christmas_2021", christmas}},
+                         christmas}),
     [](const auto& sale) { return sale.param.name; });
 
 TEST_F(Shopping, EveryFurtherRowGrantsWhatItShows) {

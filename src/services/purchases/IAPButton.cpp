@@ -1,5 +1,6 @@
 #include "services/purchases/IAPButton.h"
 
+#include "level/states/GameState.h"
 #include "services/purchases/IAPManager.h"
 #include "services/purchases/IAPPriceText.h"
 
@@ -20,9 +21,14 @@ Theme::Widget IAPButton::Bind(Theme::Widget button, std::string productId, Theme
     return button.Calling(&IAPButton::Buy);
 }
 
+std::string IAPButton::Place() const {
+    const GameState* screen = Owner().GetInParents<GameState>();
+    return screen ? screen->Owner().name + "/" + Owner().name : Owner().name;
+}
+
 void IAPButton::Buy() {
     IAPManager::UICallback = WhileAlive([this] { Grant(); });
-    IAPManager::I()->BuyProduct(productId, WhileAlive([this] { onFailed(Owner()); }));
+    IAPManager::I()->BuyProduct(productId, WhileAlive([this] { onFailed(Owner()); }), Place());
 }
 
 }  // namespace PemaroLibs

@@ -12,7 +12,8 @@ namespace PemaroLibs {
 ///
 /// `onBought` runs once for each payment, and must store the whole grant before it returns. After a kill it runs early
 /// in the next start, when its popup is closed: it may close that only `if (Canvas().IsEnabled())`. Of several buttons
-/// that sell one product, the tapped one grants it; after a kill, the first in the scene.
+/// that sell one product, the tapped one grants it, after a kill too; a payment that names no button is granted by the
+/// first in the scene.
 class IAPButton final : public Engine::Component {
 public:
     /// An empty caption becomes the price. Returns the button.
@@ -20,6 +21,9 @@ public:
                               Theme::Handler onFailed = {});
 
     const std::string& ProductId() const { return productId; }
+    /// Its screen's name and its own, as in "Shop/SpecialBeginner": what stays the same from one build of the scene to
+    /// the next.
+    std::string Place() const;
     void Buy();
     void Grant() const { onBought(Owner()); }
 

@@ -28,7 +28,7 @@ void IAPManager::Start() {
     IAPConstant::ENABLE_DEBUG = _debugType;
     AFramework::MainThreadDispatcher::I();
     for (const Handle<IAPButton>& button : Scene::FindAll<IAPButton>())
-        recoveries.try_emplace(button->ProductId(), [button] { button->Grant(); });
+        recoveries[button->ProductId()].push_back({button->Place(), [button] { button->Grant(); }});
     _iapPriceTexts = Scene::FindAll<IAPPriceText>();
     UpdateLocalizePrice();
     Init();

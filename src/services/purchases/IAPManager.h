@@ -25,14 +25,17 @@ public:
     /// Set it just before BuyProduct, which takes it: it runs once if that purchase succeeds, and is dropped otherwise.
     static inline Engine::Action UICallback;
     /// Starts the purchase of the one product that IAPCatalog::Match finds. Whatever goes wrong, the player is told.
-    void BuyProduct(std::string_view id, Engine::Action onFailed = {});
+    /// `seller` names the button that sells it (IAPButton::Place), and is kept with the payment until it is granted,
+    /// so that a payment recovered at a later start is granted by the screen where the player bought it.
+    void BuyProduct(std::string_view id, Engine::Action onFailed = {}, std::string seller = {});
     /// The same by the store's id.
-    void BuyProductID(const std::string& productId, Engine::Action onFailed = {});
+    void BuyProductID(const std::string& productId, Engine::Action onFailed = {}, std::string seller = {});
 
     /// `action` runs for every purchase of the product, before any UICallback.
     void BindAction(const std::string& key, Engine::Action action);
-    /// `grant` runs in place of the UICallback when that was lost: for a payment made in an earlier run.
-    void BindRecovery(const std::string& key, Engine::Action grant);
+    /// `grant` runs in place of the UICallback when that was lost: for a payment made in an earlier run. Of several
+    /// for one product, the one of the payment's seller runs, else the first bound.
+    void BindRecovery(const std::string& key, Engine::Action grant, std::string seller = {});
 
     // ---- Prices and products
 
@@ -66,6 +69,10 @@ private:
         Engine::Action onFailed;
     };
     using ActionsByKey = std::map<std::string, Engine::Action>;
+    struct Recovery {
+        std::string seller;
+        Engine::Action grant;
+    };
 
     void Awake() override;
     void Start() override;
@@ -81,13 +88,14 @@ private:
     void Settle(const Platform::Purchase& purchase);
     /// False when the product is ours and nothing is there to grant it.
     bool OnProcessPurchase(const std::string& productId);
+    Engine::Action RecoveryOf(const std::string& key, const std::string& productId) const;
     void RetryUnclaimed();
 
     static inline Platform::Store* m_StoreController = nullptr;
 
     IAPCatalog _catalog;
     ActionsByKey _actions;
-    ActionsByKey recoveries;
+    std::map<std::string, std::vector<Recovery>> recoveries;
     /// By the store's id.
     std::map<std::string, Buyer> buyers;
     std::vector<Platform::Purchase> unclaimed;

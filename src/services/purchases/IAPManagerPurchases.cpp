@@ -1,3 +1,4 @@
+#include "common/JsonRead.h"
 #include "engine/core/TextForms.h"
 #include "engine/storage/Settings.h"
 #include "services/analytics/TrackingManager.h"
@@ -34,6 +35,35 @@ void NoteGranted(const std::string& transactionId) {
     Settings::SetString(grantedKey, TextForms::Join(granted, "\n"));
 }
 
+// Which button each open payment was bought with, by the store's id: the store keeps one open payment of a product at
+// most. Kept from the start of the purchase, and so before the money is taken, until the payment is granted.
+constexpr char sellersKey[] = "purchaseSellers";
+
+Json Sellers() {
+    std::optional<Json> sellers = JsonRead::Parse(Settings::GetString(sellersKey));
+    return sellers && sellers->is_object() ? std::move(*sellers) : Json::object();
+}
+
+void StoreSellers(const Json& sellers) {
+    if (sellers.empty()) return Settings::Delete(sellersKey);
+    Settings::SetString(sellersKey, sellers.dump());
+}
+
+std::string SellerOf(const std::string& productId) {
+    return JsonRead::AsString(JsonRead::Member(Sellers(), productId)).value_or("");
+}
+
+void NoteSeller(const std::string& productId, const std::string& seller) {
+    Json sellers = Sellers();
+    if (seller.empty() && !sellers.contains(productId)) return;
+    if (seller.empty()) {
+        sellers.erase(productId);
+    } else {
+        sellers[productId] = seller;
+    }
+    StoreSellers(sellers);
+}
+
 void ReportFailure(const Action& onFailed) {
     if (IAPManager::onPurchaseFail) IAPManager::onPurchaseFail(IAPMessage::FAIL_PURCHASE);
     if (onFailed) onFailed();
@@ -41,13 +71,13 @@ void ReportFailure(const Action& onFailed) {
 
 }  // namespace
 
-void IAPManager::BuyProduct(std::string_view id, Action onFailed) {
+void IAPManager::BuyProduct(std::string_view id, Action onFailed, std::string seller) {
     const Product* product = id.empty() ? nullptr : _catalog.Match(id);
     if (!product) return FailToStart(fmt::format("BuyProduct FAIL. No product matches '{}'", id), onFailed);
-    BuyProductID(product->storeId.GooglePlayStore, std::move(onFailed));
+    BuyProductID(product->storeId.GooglePlayStore, std::move(onFailed), std::move(seller));
 }
 
-void IAPManager::BuyProductID(const std::string& productId, Action onFailed) {
+void IAPManager::BuyProductID(const std::string& productId, Action onFailed, std::string seller) {
     DebugLog("BuyProductID: " + productId);
     if (!IsInitialized()) return FailToStart("BuyProductID FAIL. Not initialized.", onFailed);
     const Platform::StoreProduct* product = m_StoreController->Find(productId);
@@ -58,6 +88,7 @@ void IAPManager::BuyProductID(const std::string& productId, Action onFailed) {
     }
     TrackingManager::ShouldTrackIAP = true;
     buyers[productId] = {std::exchange(UICallback, {}), std::move(onFailed)};
+    NoteSeller(productId, seller);
     DebugLog(fmt::format("Purchasing product asychronously: '{}'", productId));
     if (onStartPurchase) onStartPurchase(IAPMessage::START_BUY);
     m_StoreController->StartPurchase(productId);
@@ -74,6 +105,7 @@ void IAPManager::FailToStart(std::string_view complaint, const Action& onFailed)
 
 void IAPManager::OnPurchaseFailed(const Platform::StoreProduct& product, std::string_view reason) {
     DebugLog(fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.id, reason));
+    NoteSeller(product.id, "");
     ReportFailure(std::exchange(buyers[product.id], {}).onFailed);
 }
 
@@ -87,6 +119,7 @@ void IAPManager::Settle(const Platform::Purchase& purchase) {
     if (!WasGranted(transactionId)) {
         if (!OnProcessPurchase(product.id)) return unclaimed.push_back(purchase);
         NoteGranted(transactionId);
+        NoteSeller(product.id, "");
         const Platform::ProductMetadata& listed = product.metadata;
         TrackingManager::I().TrackIAPAttribution(
             {product.id, listed.localizedTitle, listed.localizedPrice, listed.isoCurrencyCode});
@@ -107,8 +140,7 @@ bool IAPManager::OnProcessPurchase(const std::string& productId) {
         if (product.storeId.GooglePlayStore != productId) continue;
         isOurs = true;
         if (const Action& action = _actions[product.productId]) grants.push_back(action);
-        if (const auto recovery = recoveries.find(product.productId); !callback && recovery != recoveries.end())
-            callback = recovery->second;
+        if (!callback) callback = RecoveryOf(product.productId, productId);
     }
     if (!isOurs) return true;
 
@@ -121,13 +153,21 @@ bool IAPManager::OnProcessPurchase(const std::string& productId) {
     return true;
 }
 
+Action IAPManager::RecoveryOf(const std::string& key, const std::string& productId) const {
+    const auto bound = recoveries.find(key);
+    if (bound == recoveries.end() || bound->second.empty()) return {};
+    const std::vector<Recovery>& candidates = bound->second;
+    const auto seller = std::ranges::find(candidates, SellerOf(productId), &Recovery::seller);
+    return (seller != candidates.end() ? *seller : candidates.front()).grant;
+}
+
 void IAPManager::BindAction(const std::string& key, Action action) {
     _actions[key] = std::move(action);
     RetryUnclaimed();
 }
 
-void IAPManager::BindRecovery(const std::string& key, Action grant) {
-    recoveries[key] = std::move(grant);
+void IAPManager::BindRecovery(const std::string& key, Action grant, std::string seller) {
+    recoveries[key].push_back({std::move(seller), std::move(grant)});
     RetryUnclaimed();
 }
 

@@ -160,4 +160,22 @@ TEST_F(Purchases, APaymentIsGrantedOnceThoughTheStoreNeverHeardThatItWas) {
     EXPECT_THAT(granted, ElementsAre("coins", "coins"));
 }
 
+TEST_F(Purchases, APaymentGrantedAtALaterStartGoesToWhereItWasBought) {
+    // A payment left open by an earlier build names no seller, and the first one bound grants it, as it did then.
+    for (const char* seller : {"Shop/Beginner", ""}) {
+        Launch();
+        IAPManager::I()->BuyProduct("coins", {}, seller);
+        Step(2);
+        Platform::Outcomes::Set("store", "silent");
+        Accept();
+        Platform::Outcomes::Set("store", "ok");
+        Launch();
+        for (const char* place : {"Offer/Buy", "Shop/Beginner"})
+            IAPManager::I()->BindRecovery(
+                "coins", [this, place] { granted.emplace_back(place); }, place);
+        Step(3);
+    }
+    EXPECT_THAT(granted, ElementsAre("Shop/Beginner", "Offer/Buy"));
+}
+
 }  // namespace
