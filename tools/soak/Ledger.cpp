@@ -102,7 +102,7 @@ long Ledger::operator[](const std::string& entry) const {
 std::string Ledger::Text() const {
     std::string text;
     for (const auto& [entry, value] : entries) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", value, entry);
-    return text;
+    return text + (savedClock ? fmt::format(", a saved level with {:.0f} s to go", *savedClock) : ", no saved level");
 }
 
 Changes Ledger::Since(const Ledger& before) const {
