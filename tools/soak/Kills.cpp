@@ -517,9 +517,13 @@ private:
     double HomeAndPlay() {
         double waited = 0;
         const auto tap = [&](const std::string& button) {
-            for (; !game.See().CanTap(button); waited += 0.1) {
-                if (waited > 30)
-                    Unbalanced("no way through Pause, Home and Play: " + testing::PrintToString(game.See()));
+            for (View view = game.See(); !view.CanTap(button); view = game.See(), waited += 0.1) {
+                if (waited > 30) Unbalanced("no way through Pause, Home and Play: " + testing::PrintToString(view));
+                // What opens by itself on the way home, such as the pass, is closed as a player would.
+                const auto close = std::ranges::find_if(view.buttons, [](const View::Button& other) {
+                    return other.enabled && other.name.ends_with("/Close");
+                });
+                if (close != view.buttons.end()) game.Tap(close->name);
                 game.Wait(0.1);
             }
             game.Tap(button);
