@@ -14,7 +14,8 @@ void GameManager::CheckAndSaveGame() {
 }
 
 void GameManager::UpdateGameData() {
-    SavedBoard board{ClockController->RemainTime(), ClockController->MAXTime(), Hud().StarCount};
+    const ::ClockController& clock = *ClockController;
+    SavedBoard board{clock.RemainTime(), clock.MAXTime(), Hud().StarCount, {}, clock.FreezeRemainTime()};
     for (const Toy& toy : dragableObjects) {
         if (!toy) continue;
         board.dragableObjs.push_back(
@@ -49,6 +50,7 @@ void GameManager::RestoreGame(const SavedBoard& board) {
         if (entry.isHold) AddObjectToHolder(toy, false, false);
     }
     ClockController->Init(board.remainTime, board.maxTime);
+    ClockController->ResumeFreeze(board.freezeRemainTime);
     Hud().StarCount = board.starCount;
     Hud().UpdateStarQuanlityText();
     UpdateHintButton();

@@ -87,8 +87,20 @@ void ClockController::OnTimeUp() {
 }
 
 void ClockController::StartFreeze() {
-    Freeze->interactable = false;
     AudioSystem::playEffect("activate_bonus", 0.8f);
+    Frost(freezeTime);
+}
+
+void ClockController::ResumeFreeze(float seconds) {
+    if (seconds > 0) Frost(std::min(seconds, freezeTime));
+}
+
+float ClockController::FreezeRemainTime() const {
+    return isFreeze ? std::max(freezeTime - freezeTimeCounter, 0.0f) : 0;
+}
+
+void ClockController::Frost(float seconds) {
+    Freeze->interactable = false;
     ClearFreeze();
     Log::Info("FreezeEffect.effectPlayer.duration: {}", FreezeEffect->duration);
 
@@ -97,7 +109,7 @@ void ClockController::StartFreeze() {
     FreezeEffect->Owner().SetActive(true);
     FreezeEffect->Show();
     isFreeze = true;
-    freezeTimeCounter = 0;
+    freezeTimeCounter = freezeTime - seconds;
 }
 
 void ClockController::EndFreeze() {

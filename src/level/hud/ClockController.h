@@ -16,6 +16,8 @@ public:
     void AddTime(float amount);
 
     void StartFreeze();
+    /// A freeze that was running when the level was saved goes on for the seconds it had left, without its sound.
+    void ResumeFreeze(float seconds);
     void EndFreeze();
 
     void OnTimeUp();
@@ -23,6 +25,8 @@ public:
     void OnClear();
 
     float RemainTime() const { return remainTime; }
+    /// The seconds that the running freeze has left, or 0.
+    float FreezeRemainTime() const;
     void SetRemainTime(float seconds) { remainTime = seconds; }
     float MAXTime() const { return maxTime; }
     bool IsTimeUp() const { return isTimeUp; }
@@ -40,6 +44,7 @@ public:
 private:
     void Awake() override { ClearFreeze(); }
     void ClearFreeze();
+    void Frost(float seconds);
     /// True when the text changed.
     bool ShowTime();
     Engine::Routine TurnTimeIntoStars();
