@@ -20,11 +20,26 @@ int ClockOf(const View& view) {
     throw std::runtime_error("No clock is showing");
 }
 
+/// Level 33 takes both boosters before it begins; its own time is 285 s.
+constexpr int boosterLevel = 32;
+constexpr int boosterLevelTime = 285;
+constexpr int extraTime = 60;
+constexpr const char* timeToggle = "StateBoosterSelect/TimeBooster";
+
 class PaidBoosters : public testing::Test {
 protected:
     PaidBoosters() {
         game.Set("usedHint", 1);
         game.Set("usedFreeze", 1);
+    }
+
+    /// Taps Pause as soon as the level takes it, which is the moment the pile has settled.
+    void PauseAtOnce() {
+        game.WaitUntil("the pause to be taken", [this](const View& view) {
+            if (view.HasPopup("Pause")) return true;
+            game.Tap("Game/Pause");
+            return false;
+        });
     }
 
     /// Pause, Home and Play again, with no kill in between.
@@ -34,9 +49,38 @@ protected:
         return bot.EnterLevel(0.5);
     }
 
+    Json Saved() {
+        const Json text = game.Get("gameData");
+        return text.is_string() && !text.get<std::string>().empty() ? Json::parse(text.get<std::string>()) : Json();
+    }
+
     Journey game;
     Bot bot{game};
 };
+
+/// When the game is paused: as the icon takes off, or while the clock counts the minute up.
+class ExtraTimeMoments : public PaidBoosters, public testing::WithParamInterface<bool> {};
+
+TEST_P(ExtraTimeMoments, ExtraTimeOnItsWayToTheClockIsSavedWithTheClock) {
+    game.Set("level", boosterLevel);
+    game.Launch();
+    bot.EnterLevel(0, {timeToggle});
+    if (GetParam()) {
+        game.WaitUntil("the clock to count up", [this](const View& view) {
+            const int shown = ClockOf(view);
+            if (shown <= boosterLevelTime) game.Wait(1.0 / 60);
+            return shown > boosterLevelTime;
+        });
+    }
+    ASSERT_LT(ClockOf(game.See()), boosterLevelTime + extraTime - 10);
+    PauseAtOnce();
+    EXPECT_NEAR(Saved()["remainTime"].get<double>(), boosterLevelTime + extraTime, 1);
+
+    EXPECT_NEAR(ClockOf(GoHomeAndBack()), boosterLevelTime + extraTime, 1);
+    EXPECT_EQ(game.Get("timeBooster"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(InFlightAndCountingUp, ExtraTimeMoments, testing::Bool());
 
 TEST_F(PaidBoosters, AFreezeGoesOnAfterPauseHomeAndPlayForTheTimeItHadLeft) {
     game.Set("level", 9);

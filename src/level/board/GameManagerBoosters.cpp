@@ -83,7 +83,7 @@ void GameManager::UsePreboosters() {
     isSpawning = usesMagnet;
     if (usesMagnet) DoMagnetThing();
     if (!StateBoosterSelection::IsTimeActive()) return;
-    ClockController->PrepareAddTime();
+    ClockController->PrepareAddTime(StateGame::extraTimeSeconds);
     if (!usesMagnet) return Hud().OnUsePreboosterTime();
     Tweens::After(*this, magnetLeaveDelay + magnetMoveTime, [] { Hud().OnUsePreboosterTime(); });
 }

@@ -13,9 +13,10 @@ void GameManager::CheckAndSaveGame() {
     if (currentLevel > 0 && isStarted && !isSpawning && !hasEnded) UpdateGameData();
 }
 
+// What the player has paid for is saved as done: the extra time on its way to the clock is in the time left.
 void GameManager::UpdateGameData() {
     const ::ClockController& clock = *ClockController;
-    SavedBoard board{clock.RemainTime(), clock.MAXTime(), Hud().StarCount, {}, clock.FreezeRemainTime()};
+    SavedBoard board{clock.SavedRemainTime(), clock.MAXTime(), Hud().StarCount, {}, clock.FreezeRemainTime()};
     for (const Toy& toy : dragableObjects) {
         if (!toy) continue;
         board.dragableObjs.push_back(

@@ -11,8 +11,8 @@ public:
     void Tick(float deltaTime);
     void ResetText();
 
-    /// Holds the countdown until AddTime has played.
-    void PrepareAddTime() { isAddingTime = true; }
+    /// Holds the countdown until AddTime has played. The amount is the player's from now on: see SavedRemainTime.
+    void PrepareAddTime(float amount);
     void AddTime(float amount);
 
     void StartFreeze();
@@ -25,6 +25,8 @@ public:
     void OnClear();
 
     float RemainTime() const { return remainTime; }
+    /// The time left with the extra time that is paid for but still on its way to the clock: what a saved level keeps.
+    float SavedRemainTime() const { return remainTime + owedTime; }
     /// The seconds that the running freeze has left, or 0.
     float FreezeRemainTime() const;
     void SetRemainTime(float seconds) { remainTime = seconds; }
@@ -52,6 +54,8 @@ private:
     float remainTime = 0;
     float maxTime = 0;
     float freezeTimeCounter = 0;
+    /// Prepared by PrepareAddTime, and not yet counted into remainTime.
+    float owedTime = 0;
     bool isAnimating = false;
     bool isAddingTime = false;
     bool isTimeUp = false;

@@ -13,6 +13,8 @@ public:
     static constexpr int comboLevel = 2;
     static constexpr int hintLevel = 4;
     static constexpr int freezeLevel = 9;
+    /// What the extra-time booster adds to the clock.
+    static constexpr float extraTimeSeconds = 60;
 
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;

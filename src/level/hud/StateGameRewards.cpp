@@ -20,7 +20,6 @@ constexpr Vec3 matchFlightBend{-300, 0, 0};
 constexpr float clockFlightTime = 0.5f;
 constexpr Vec3 clockFlightBend{0, -200, 0};
 
-constexpr float extraSeconds = 60;
 constexpr Vec2 extraTimeStart{0, -714};
 constexpr float extraTimeScale = 5;
 constexpr float extraTimeGrowTime = 0.3f;
@@ -90,7 +89,7 @@ void StateGame::OnUsePreboosterTime() {
 void StateGame::OnExtraTimeLanded() {
     for (const auto& sparkle : LightEffectNoLoops) sparkle->DoAnim();
     AudioSystem::playEffect("blaster", 1);
-    ClockController::I()->AddTime(extraSeconds);
+    ClockController::I()->AddTime(extraTimeSeconds);
     Tweens::PunchScale(Clock, {.amount = Vec3(0.2f), .seconds = 0.3f});
     PreboosterTimeImage->SetActive(false);
 }
