@@ -24,6 +24,7 @@ int ClockOf(const View& view) {
 constexpr int boosterLevel = 32;
 constexpr int boosterLevelTime = 285;
 constexpr int extraTime = 60;
+constexpr const char* magnetToggle = "StateBoosterSelect/Magnet";
 constexpr const char* timeToggle = "StateBoosterSelect/TimeBooster";
 
 class PaidBoosters : public testing::Test {
@@ -57,6 +58,39 @@ protected:
     Journey game;
     Bot bot{game};
 };
+
+TEST_F(PaidBoosters, BoostersTakenAtPlayComeBackAfterAKillDuringTheDrop) {
+    game.Set("level", boosterLevel);
+    game.Launch();
+    bot.EnterLevel(0, {magnetToggle, timeToggle});
+    ASSERT_EQ(game.Get("magnet"), 2);
+    game.Kill();
+
+    game.Launch();
+    EXPECT_EQ(game.Get("magnet"), 3);
+    EXPECT_EQ(game.Get("timeBooster"), 3);
+    EXPECT_EQ(game.Get("gameData"), "");
+    // Given back once: the next start finds nothing more to return.
+    game.Relaunch();
+    EXPECT_EQ(game.Get("magnet"), 3);
+}
+
+TEST_F(PaidBoosters, BoostersInForceAreInTheSavedBoardBeforeAnyPause) {
+    game.Set("level", boosterLevel);
+    game.Launch();
+    const std::size_t dropped = bot.EnterLevel(0, {magnetToggle, timeToggle}).objects.size();
+    game.Wait(6);
+    const std::size_t left = game.See().objects.size();
+    ASSERT_LT(left, dropped);
+    game.Kill();
+
+    game.Launch();
+    EXPECT_EQ(game.Get("magnet"), 2);
+    EXPECT_EQ(game.Get("timeBooster"), 2);
+    const View restored = bot.EnterLevel(0.5);
+    EXPECT_THAT(restored.objects, SizeIs(left));
+    EXPECT_NEAR(ClockOf(restored), boosterLevelTime + extraTime, 4);
+}
 
 /// When the game is paused: as the icon takes off, or while the clock counts the minute up.
 class ExtraTimeMoments : public PaidBoosters, public testing::WithParamInterface<bool> {};

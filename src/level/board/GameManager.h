@@ -206,6 +206,8 @@ private:
 
     void UpdateHintButton();
     void UsePreboosters();
+    /// Saves the board with the pre-level boosters at work, and so lets go of what Play took for them.
+    void SaveWithPreboosters();
     Toys MagnetPicks() const;
 
     Toys dragableObjects;
