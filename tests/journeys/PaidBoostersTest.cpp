@@ -139,4 +139,20 @@ TEST_F(PaidBoosters, AFreezeGoesOnAfterPauseHomeAndPlayForTheTimeItHadLeft) {
     EXPECT_THAT(game.Heard().Events("UseFreeze"), SizeIs(1));
 }
 
+TEST_F(PaidBoosters, AHintStillRisingWhenTheGameIsLeftEndsInTheHolder) {
+    game.Set("level", 5);
+    game.Set("gameData", SmallBoard{.lying = {0, 0, 1, 1}}.Text());
+    game.Launch();
+    bot.EnterLevel();
+    game.Tap("Game/Hint");
+    game.Foreground(false);
+    game.Kill();
+
+    game.Launch();
+    game.Wait(1);
+    EXPECT_EQ(game.Get("hint"), 4);
+    const View restored = bot.EnterLevel(1);
+    EXPECT_THAT(restored.objects, SizeIs(2));
+}
+
 }  // namespace

@@ -162,6 +162,7 @@ void GameManager::ClearTable() {
     StopAllRoutines();
     for (const Toy& toy : std::exchange(dragableObjects, {})) GPoolManager::I().Despawn(toy->Owner());
     holdObjects.clear();
+    hintedObjects.clear();
     currentSelectedDragableObject = nullptr;
     isSpawning = _mouseState = isStartTutorial = false;
     tutorialIndex = 0;

@@ -213,6 +213,8 @@ private:
     Toys dragableObjects;
     /// Sorted by type.
     Toys holdObjects;
+    /// On their way to the holder, sent by a hint.
+    Toys hintedObjects;
     Toy currentSelectedDragableObject;
     int pairCount = 0;
 

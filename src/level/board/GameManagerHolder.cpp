@@ -91,6 +91,7 @@ void GameManager::AddObjectToHolder(Toy toy, bool isHint, bool vibrate) {
     if (!Contains(dragableObjects, toy) || IsHeld(toy) || CheckFull()) return;
     if (!isHint) return Hold(toy, false, vibrate);
     toy->OnSelected(true);
+    hintedObjects.push_back(toy);
     Tweens::MoveY(toy->Owner(), hintHeight, hintRiseTime).OnComplete([=, this] { Hold(toy, true, vibrate); });
 }
 
@@ -99,6 +100,7 @@ void GameManager::Hold(Toy toy, bool isHint, bool vibrate) {
         VibrateManager::I().Haptic(Device::Haptic::LightImpact);
         AudioSystem::playEffect("Short_Whoosh_1", 0.5f);
     }
+    std::erase(hintedObjects, toy);
     holdObjects.push_back(toy);
     OganizeHoldObjects();
     const Toys pair = Check(toy->Index());
