@@ -50,6 +50,23 @@ protected:
         return bot.EnterLevel(0.5);
     }
 
+    /// Two toys of that type, as fast as a finger can; returns in the frame in which they form a pair.
+    void TapPair(int type) {
+        for (int twin = 0; twin < 2; ++twin) {
+            for (const Json& toy : game.See().objects) {
+                if (toy["type"] != type || toy["x"].is_null() || toy["held"] == true) continue;
+                game.Tap(toy["x"], toy["y"]);
+                break;
+            }
+        }
+    }
+
+    /// The board as the game saves it when it is left.
+    Json SaveByLeaving() {
+        game.Foreground(false);
+        return Saved();
+    }
+
     Json Saved() {
         const Json text = game.Get("gameData");
         return text.is_string() && !text.get<std::string>().empty() ? Json::parse(text.get<std::string>()) : Json();
@@ -153,6 +170,54 @@ TEST_F(PaidBoosters, AHintStillRisingWhenTheGameIsLeftEndsInTheHolder) {
     EXPECT_EQ(game.Get("hint"), 4);
     const View restored = bot.EnterLevel(1);
     EXPECT_THAT(restored.objects, SizeIs(2));
+}
+
+/// A level is left in the frame in which a pair forms: the first of two pairs, or the last.
+class PairMoments : public PaidBoosters, public testing::WithParamInterface<bool> {};
+
+TEST_P(PairMoments, APairThatIsLeftBeforeItPaysItsStarsIsMatchedAgainAfterAKill) {
+    const bool isLast = GetParam();
+    game.Set("level", 5);
+    game.Set("gameData", SmallBoard{.lying = {0, 0, 1, 1}}.Text());
+    game.Launch();
+    bot.EnterLevel();
+    if (isLast) {
+        TapPair(1);
+        game.Wait(2);
+    }
+    TapPair(0);
+    game.Foreground(false);
+    game.Kill();
+
+    game.Launch();
+    if (isLast) {
+        game.TapWhenReady("Home/Play");
+        game.WaitUntil("the level to be won", [this](const View&) { return game.Get("level") == 6; });
+        return;
+    }
+    bot.EnterLevel(2);
+    const Json saved = SaveByLeaving();
+    EXPECT_THAT(saved["dragableObjs"], SizeIs(2));
+    EXPECT_EQ(saved["starCount"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstAndLast, PairMoments, testing::Bool());
+
+TEST_F(PaidBoosters, StarsStillToFlyWhenTheGameIsLeftAreSavedWithTheOthers) {
+    game.Set("level", 5);
+    game.Set("gameData", SmallBoard{.lying = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4}}.Text());
+    game.Launch();
+    bot.EnterLevel();
+    bot.Match(3);
+    // The fourth match in a row pays four stars, which set off a tenth of a second apart.
+    TapPair(game.See().objects[0]["type"]);
+    game.Wait(0.45);
+    const Json whileFlying = SaveByLeaving();
+    game.Foreground(true);
+    game.Wait(2);
+    const Json landed = SaveByLeaving();
+    EXPECT_EQ(whileFlying["starCount"], landed["starCount"]);
+    EXPECT_EQ(whileFlying["dragableObjs"], landed["dragableObjs"]);
 }
 
 }  // namespace

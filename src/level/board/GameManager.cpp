@@ -163,6 +163,7 @@ void GameManager::ClearTable() {
     for (const Toy& toy : std::exchange(dragableObjects, {})) GPoolManager::I().Despawn(toy->Owner());
     holdObjects.clear();
     hintedObjects.clear();
+    unpaidPairs.clear();
     currentSelectedDragableObject = nullptr;
     isSpawning = _mouseState = isStartTutorial = false;
     tutorialIndex = 0;

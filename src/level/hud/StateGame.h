@@ -47,6 +47,8 @@ public:
 
     /// Earned in this level, including those still in flight.
     int StarCount = 0;
+    /// With the stars of a match whose flights are still to begin: what a saved level keeps.
+    int EarnedStars() const { return Engine::SaturatingAdd(StarCount, starsOnTheirWay); }
 
     // ---- Tutorials (StateGameTutorials.cpp)
 
@@ -122,6 +124,8 @@ private:
 
     bool isProgressShowing = false;
     Engine::Tween tutSequence;
+    /// A quick match pays its stars one after the other, and each counts only once its flight begins.
+    int starsOnTheirWay = 0;
 };
 
 /// Needs the board, which it wires to the clock, the booster buttons and the tutorial's hand.

@@ -34,9 +34,14 @@ Vec3 CalculateQuadraticBezierPoint(float t, Vec3 p0, Vec3 p1, Vec3 p2) {
 void StateGame::OnMatch(Vec3 pos) {
     if (!RemoteConfigMgr::enableCombo) return void(StartRoutine(IAddStar(true, pos)));
     const int combo = ComboBar::I()->ComboIndex();
-    for (int i = 0; i < std::max(combo - 1, 1); ++i) {
-        Tweens::After(*this, float(i) * starVolleyTime / float(combo),
-                      [this, pos] { StartRoutine(IAddStar(true, pos)); });
+    const int stars = std::max(combo - 1, 1);
+    starsOnTheirWay += stars;
+    for (int i = 0; i < stars; ++i) {
+        Tweens::After(*this, float(i) * starVolleyTime / float(combo), [this, pos] {
+            // A level that begins meanwhile has forgotten them.
+            starsOnTheirWay = std::max(starsOnTheirWay - 1, 0);
+            StartRoutine(IAddStar(true, pos));
+        });
     }
 }
 
