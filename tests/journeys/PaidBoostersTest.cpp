@@ -1,5 +1,5 @@
-// What a booster costs is taken at a tap, and what it gives comes a moment later. The game may be paused or killed in
-// between; these play such moments and check that the player keeps what was paid for.
+// A booster is paid for at a tap and a match pays its stars, but what they give comes a moment later. The game may be
+// paused or killed in between; these play such moments and check that the player keeps what was paid and earned.
 
 #include <regex>
 
