@@ -21,6 +21,8 @@ public:
     void OnTimeUp();
     /// Turns the time that is left into stars, then calls GameManager::AfterClockAddStar.
     void OnClear();
+    /// How many stars OnClear would pay for the time that is left now.
+    int StarsForTimeLeft() const;
 
     float RemainTime() const { return remainTime; }
     void SetRemainTime(float seconds) { remainTime = seconds; }

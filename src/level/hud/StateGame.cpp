@@ -86,6 +86,8 @@ void StateGame::OnKeyBack() {
 void StateGame::OnStartNewLevel() {
     ResetTut();
     StarCount = 0;
+    matchesToPay = volleyToPay = 0;
+    fixedCombo.reset();
     UpdateStarQuanlityText();
     const bool hasCombo = GameData::GetCurrentLevel() >= comboLevel && RemoteConfigMgr::enableCombo;
     ComboBar::I()->Owner().Child(0).SetActive(hasCombo);
