@@ -222,4 +222,69 @@ TEST_F(LevelEndInAPass, AKillBeforeTheClearPopupStillCountsTheWonLevelForThePass
     EXPECT_EQ(Count(game, "magnet"), 3);
 }
 
+// ---- Case 5: the coin continue
+
+class CoinContinue : public LevelEnd {
+protected:
+    CoinContinue() : LevelEnd({{"ShowTimer", "1"}, {"EnableCombo", "1"}}) {
+        game.Set("level", 6);
+        game.Set("diamond", 250);
+    }
+
+    /// Loses a quick level to the clock, or by a full holder.
+    void Lose(bool toTheClock) {
+        const SmallBoard fillsUp{.lying = {0, 1, 2, 3, 4, 5, 6, 5, 6}, .held = {0, 1, 2, 3, 4}};
+        game.Set("gameData", toTheClock ? SmallBoard{.remainTime = 2}.Text() : fillsUp.Text());
+        game.Launch();
+        GoHome(game);
+        game.TapWhenReady("Home/Play");
+        if (!toTheClock) {
+            bot.EnterLevel(1);
+            ASSERT_EQ(Bot::Held(game.See()).size(), 5u);
+            bot.Hold(7);
+        }
+        game.WaitForButton("TimeUp/Coin");
+        game.Wait(1);
+    }
+};
+
+TEST_F(CoinContinue, AKillBetweenThePaymentAndTheContinueGivesTheCoinsBack) {
+    for (const bool toTheClock : {true, false}) {
+        SCOPED_TRACE(toTheClock ? "time up" : "out of space");
+        Lose(toTheClock);
+        game.Tap("TimeUp/Coin");
+        EXPECT_EQ(Count(game, "diamond"), 150);
+        // The continue comes 0.4 s after the tap, and for a full holder the toys fly back 0.3 s after that.
+        game.Wait(toTheClock ? 0.2 : 0.5);
+        const View between = game.See();
+        ASSERT_TRUE(toTheClock ? between.HasPopup("TimeUp") : Bot::Held(between).size() == 7);
+        KillAndComeBack();
+        EXPECT_EQ(Count(game, "diamond"), 250);
+        EXPECT_EQ(Count(game, "ContinueCount"), toTheClock ? 1 : 2);
+        EXPECT_EQ(game.Get("gameData"), "");
+        game.Relaunch();
+        GoHome(game);
+        EXPECT_EQ(Count(game, "diamond"), 250) << "given back once";
+        game.Quit();
+    }
+}
+
+TEST_F(CoinContinue, OnceTheLevelGoesOnTheContinueIsPaidForGood) {
+    for (const bool toTheClock : {true, false}) {
+        SCOPED_TRACE(toTheClock ? "time up" : "out of space");
+        Lose(toTheClock);
+        game.Tap("TimeUp/Coin");
+        game.WaitUntil("the level to go on", [](const View& view) { return view.popups.empty(); });
+        game.Wait(1);
+        EXPECT_THAT(Bot::Held(game.See()), IsEmpty());
+        game.Tap("Game/Pause");
+        game.Wait(1);
+        KillAndComeBack();
+        EXPECT_EQ(Count(game, "diamond"), 150);
+        EXPECT_NE(game.Get("gameData"), "");
+        game.Set("diamond", 250);
+        game.Quit();
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "level/packs/NewPackController.h"
 #include "level/states/StateManager.h"
 #include "screens/audio/AudioSystem.h"
+#include "screens/chests/PendingReward.h"
 #include "screens/ending/StateTimeUp.h"
 #include "screens/piggy/StatePiggyBankAnimation.h"
 #include "services/GameServicesMgr.h"
@@ -122,6 +123,7 @@ void GameManager::OnContinue() {
     if (StateTimeUp::IsTimeUp) {
         disableTouch = false;
         ClockController->Init(continueSeconds, continueSeconds);
+        PendingReward::Continue.Withdraw();
     } else {
         Tweens::After(*this, resumeDelay, [this] { OnContinue01(); });
     }
@@ -130,6 +132,7 @@ void GameManager::OnContinue() {
 
 void GameManager::OnContinue01() {
     disableTouch = isOutOfBox = false;
+    PendingReward::Continue.Withdraw();
     for (const Toy& toy : std::exchange(holdObjects, {})) {
         Tweens::Kill(toy->Owner());
         BringUpToTable(toy->Owner(), CameraMain->Owner().Position());
