@@ -357,7 +357,10 @@ private:
     // ---- The moments: purchases, claims, wins, syncs and starts
 
     Balance Buy() {
-        if (const long piggy = Ledger::Read(game)["piggy bank"]; piggy >= piggyForSale && chance.OneIn(2)) {
+        // Chance is drawn whatever the game shows, so that a seed makes the same choices on a slower build.
+        const bool wantsThePiggyBank = chance.OneIn(2);
+        const bool pays = !chance.OneIn(3);
+        if (const long piggy = Ledger::Read(game)["piggy bank"]; piggy >= piggyForSale && wantsThePiggyBank) {
             game.TapWhenReady("Home/PiggyBank");
             game.TapWhenReady("StatePiggyBank/Purchase");
             buying = {{"coins", piggy}, {"piggy bank", -piggy}};
@@ -366,7 +369,7 @@ private:
             game.TapWhenReady("Shop/Pack1");
             buying = coinPack;
         }
-        if (!chance.OneIn(3)) game.TapWhenReady("Sandbox/Accept");
+        if (pays) game.TapWhenReady("Sandbox/Accept");
         KillSoon();
         return Nothing("a purchase");
     }
@@ -628,11 +631,13 @@ private:
     Balance UseThePass() {
         game.TapWhenReady("Home/MissionPass");
         const View pass = game.WaitForButton("MissionPass/Close");
-        if (pass.CanTap("MissionPass/Activate") && chance.OneIn(3)) {
+        const bool buysThePass = chance.OneIn(3);
+        const bool pays = !chance.OneIn(3);
+        if (pass.CanTap("MissionPass/Activate") && buysThePass) {
             game.Tap("MissionPass/Activate");
             game.TapWhenReady("PassShop/BuyPass");
             buying = passPremium;
-            if (!chance.OneIn(3)) game.TapWhenReady("Sandbox/Accept");
+            if (pays) game.TapWhenReady("Sandbox/Accept");
             KillSoon();
             return Nothing("the pass bought");
         }
@@ -654,6 +659,7 @@ private:
 
     /// A level chest opens every five levels and the star chest at 1000 stars; each pays its rewards once.
     Balance OpenAChest() {
+        const bool claims = chance.OneIn(2);
         const View home = game.WaitForButton("Home/Play");
         const bool isLevelChest = home.CanTap("Home/LevelChest");
         if (!isLevelChest && !home.CanTap("Home/StarChest")) {
@@ -662,9 +668,7 @@ private:
         }
         const long stars = Ledger::Read(game)["stars"];
         game.Tap(isLevelChest ? "Home/LevelChest" : "Home/StarChest");
-        if (chance.OneIn(2)) {
-            game.TapWhenReady("OpenChest/Claim");
-        }
+        if (claims) game.TapWhenReady("OpenChest/Claim");
         KillSoon();
         const Changes opened = isLevelChest ? Changes{{"level chests claimed", 1}}
                                             : Changes{{"star chests claimed", 1}, {"stars", -stars}};
@@ -709,7 +713,8 @@ private:
         game.Wait(3);
         for (int step = 0; step < 40; ++step) {
             const View view = game.See();
-            if (view.screen == "Home" && view.popups.empty()) return;
+            // The pass and its shop are no popups of the screens', but they cover Home too.
+            if (view.screen == "Home" && view.popups.empty() && view.CanTap("Home/Play")) return;
             const auto way = std::ranges::find_if(ways, [&](const std::string& name) {
                 return std::ranges::any_of(view.buttons, [&](const View::Button& button) {
                     return button.enabled && button.name.ends_with(name);
