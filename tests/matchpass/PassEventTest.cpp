@@ -13,6 +13,8 @@
 #include "matchpass/panels/MissionPassPanelShop.h"
 #include "matchpass/panels/MissionPassPopup.h"
 #include "matchpass/progress/MissionPassCheckPointManager.h"
+#include "matchpass/views/MissionPassCheckPointWidget.h"
+#include "matchpass/views/MissionPassProgressView.h"
 #include "platform/cloud/CloudConnection.h"
 #include "support/ScenePlay.h"
 
@@ -318,4 +320,41 @@ TEST_F(PassEventTest, OutOfSeasonTheActivateButtonIsGreyAndCarriesALock) {
     EXPECT_FALSE(active.buttonActivate->interactable);
     EXPECT_TRUE(active.grayScaleButton->IsGrey());
     EXPECT_TRUE(active.lockMark->IsActive()) << "grey alone does not tell every player that it is shut";
+}
+
+// The automatic show opens the main panel three times on one panel: its first opening spends the wins, the others
+// must not play the bar again over it, nor let go of touch before the bar has done.
+TEST_F(PassEventTest, AnAutomaticShowPlaysTheAdvanceOnceAndHoldsTouchUntilItEnds) {
+    using PMQGameEvent::GameEventPopupManager;
+    RegisterPassTemplates("MissionPass");
+    PMQGameEvent::LayOutEventPopups(Engine::Scene::Create("GameEventPopups"));
+    Stages({"L,1", "L,1", "L,1", "L,1"});
+    Wins(2);
+    host.level = 12;
+    event->Show();
+    MissionPassPopupMainManager::ShowMainPopup();
+    event->Show();
+
+    // The stages that the wins complete show their claim before touch comes back.
+    const auto claimable = [] {
+        int ready = 0;
+        for (const auto& row : Engine::Scene::FindAll<MissionPassCheckPointWidget>())
+            ready += row->GetRewardFree()->GetRewardState() == RewardState::ReadyToClaim;
+        return ready == 3;
+    };
+    std::vector<std::string> badges;
+    bool touchTooEarly = false;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Step();
+        const auto views = Engine::Scene::FindAll<MissionPassProgressView>();
+        ASSERT_EQ(views.size(), 1u);
+        const std::string& badge = views.front()->_textCurrentCheckPoint->text;
+        if (badges.empty() || badges.back() != badge) badges.push_back(badge);
+        touchTooEarly |= std::ranges::count(Buttons(), std::string("MissionPass/Close")) && !claimable();
+    }
+    EXPECT_THAT(badges, testing::ElementsAre("1", "2", "3"));
+    EXPECT_FALSE(touchTooEarly);
+    EXPECT_THAT(Buttons(), testing::Contains("MissionPass/Close")) << "touch comes back";
+    GameEventPopupManager::I()->Hide();
+    Wait(1.5);
 }
