@@ -358,3 +358,41 @@ TEST_F(PassEventTest, AnAutomaticShowPlaysTheAdvanceOnceAndHoldsTouchUntilItEnds
     GameEventPopupManager::I()->Hide();
     Wait(1.5);
 }
+
+// On a home visit the event shows the button and then brings it up to date, which may change its theme: the first
+// visit of a launch goes from none to the season's, and a new season may bring another.
+TEST_F(PassEventTest, TheHomeButtonsLightTurnsOnTheThemeItShowsAndOnTheNextSeasonsToo) {
+    RegisterPassTemplates("MissionPass");
+    Stages({"L,2"});
+    Engine::Object& slot = Engine::Scene::Create("Home");
+    slot.Add<Engine::Canvas>();
+    auto& button = slot.Add<MissionPassButton>();
+    button._button = Theme::Widget(slot).Tappable("MissionPass", 200, 214, {}).As<Engine::Button>();
+    button.missionPassGameEvent = event;
+    Step();
+    // Whether the light of a shown decoration has moved on after two seconds.
+    const auto turning = [this] {
+        const auto decorations = Engine::Scene::FindAll<MissionPassButtonReplaceable>();
+        const auto lit = std::ranges::find_if(
+            decorations, [](const auto& decoration) { return decoration->LightEffect()->IsActiveInHierarchy(); });
+        if (lit == decorations.end()) return false;
+        const Engine::Handle<Engine::Object> light = (*lit)->LightEffect();
+        const float before = light->LocalEuler().z;
+        Wait(2);
+        return light && light->IsActiveInHierarchy() && light->LocalEuler().z != before;
+    };
+
+    button.SetActiveButton(true);
+    button.UpdateUI();
+    Step();
+    EXPECT_TRUE(turning()) << "the first visit";
+    button.UpdateUI();
+    EXPECT_TRUE(turning()) << "the same theme keeps its decoration";
+
+    config.themes = {1};
+    Holder::EventConfig = std::make_shared<MissionPassEventConfig>(config);
+    button.UpdateUI();
+    Step();
+    EXPECT_EQ(Engine::Scene::FindAll<MissionPassButtonReplaceable>().size(), 1u);
+    EXPECT_TRUE(turning()) << "a new season's theme";
+}
