@@ -10,11 +10,13 @@
 #include "matchpass/event/MissionPassGameEvent.h"
 #include "matchpass/home/MissionPassButton.h"
 #include "matchpass/layout/PassLayouts.h"
+#include "matchpass/panels/MissionPassMessage.h"
 #include "matchpass/panels/MissionPassPanelShop.h"
 #include "matchpass/panels/MissionPassPopup.h"
 #include "matchpass/progress/MissionPassCheckPointManager.h"
 #include "matchpass/views/MissionPassCheckPointWidget.h"
 #include "matchpass/views/MissionPassProgressView.h"
+#include "matchpass/views/MissionPassRewardView.h"
 #include "platform/cloud/CloudConnection.h"
 #include "support/ScenePlay.h"
 
@@ -395,4 +397,37 @@ TEST_F(PassEventTest, TheHomeButtonsLightTurnsOnTheThemeItShowsAndOnTheNextSeaso
     Step();
     EXPECT_EQ(Engine::Scene::FindAll<MissionPassButtonReplaceable>().size(), 1u);
     EXPECT_TRUE(turning()) << "a new season's theme";
+}
+
+// A code that the table of rewards does not know has no picture: its icon is left out, not drawn as a white tile.
+TEST_F(PassEventTest, ARewardOfAnUnknownCodeShowsNoPictureInItsCellOrInTheChestsList) {
+    RegisterPassTemplates("MissionPass");
+    PMQGameEvent::LayOutEventPopups(Engine::Scene::Create("GameEventPopups"));
+    Stages({"L,2"});
+    config.configData = R"({"checkpoints": [
+        {"checkpoint": {"missions": ["L,0"], "free": ["X,5"], "vip": ["C,10", "X,5"]}},
+        {"checkpoint": {"missions": ["L,1"], "free": ["M,3"]}}]})";
+    event->InitData(config.configData);
+    host.level = 12;
+    event->Show();
+    Wait(1.5);
+    const auto cell = [](int stage, bool premium) {
+        for (const auto& view : Engine::Scene::FindAll<MissionPassRewardView>()) {
+            const bool vip = dynamic_cast<const MissionPassRewardVipView*>(&*view) != nullptr;
+            if (view->checkPointIndex == stage && vip == premium) return view;
+        }
+        throw std::runtime_error("no such cell");
+    };
+    const auto drawn = [](const Engine::Handle<Engine::Image>& icon) {
+        return icon->IsEnabled() && icon->Owner().IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(drawn(cell(0, false)->singleRewardIcon));
+    EXPECT_TRUE(drawn(cell(1, false)->singleRewardIcon));
+
+    Tap("MissionPass/Pass0");
+    Wait(0.5);
+    const auto& items = MissionPassMessage::I()->_items;
+    EXPECT_TRUE(drawn(items[0].icon)) << "coins";
+    EXPECT_FALSE(drawn(items[1].icon));
+    EXPECT_EQ(items[1].amount->text, "+5");
 }
