@@ -95,7 +95,12 @@ TEST_P(Purchase, GrantsNothingWhenCancelledAndEverythingWhenBought) {
 
     Buy(sale.taps.back());
     EXPECT_FALSE(game.See().HasText("LOADING"));
-    EXPECT_EQ(game.Heard().Events("af_purchase", "attribution").size(), 1u);
+    const Overheard heard = game.Heard();
+    EXPECT_EQ(heard.Events("af_purchase", "attribution").size(), 1u);
+    // The report comes between the product's own grant, which only the event offer's packs have, and the screen's.
+    const std::vector<Json> reported = heard.Events("iap_sdk");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0]["param_coin"], sale.eventOffer.empty() ? 0 : sale.grant[0]);
     ExpectGrantedOnce();
 }
 

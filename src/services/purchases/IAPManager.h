@@ -79,8 +79,9 @@ private:
     void UpdateLocalizePrice() const;
     void FailToStart(std::string_view complaint, const Engine::Action& onFailed);
     void Settle(const Platform::Purchase& purchase);
-    /// False when the product is ours and nothing is there to grant it.
-    bool OnProcessPurchase(const std::string& productId);
+    /// Runs the product's own grants, and gives the screen's, which is to follow the report of the purchase. None when
+    /// the product is ours and nothing is there to grant it.
+    std::optional<Engine::Action> OnProcessPurchase(const std::string& productId);
     void RetryUnclaimed();
 
     static inline Platform::Store* m_StoreController = nullptr;
