@@ -8,6 +8,7 @@
 #include "level/states/StateManager.h"
 #include "matchpass/event/MissionPassGameEvent.h"
 #include "screens/home/StateHome.h"
+#include "social/game/CloudWallet.h"
 #include "social/save/SocialAccountData.h"
 #include "social/save/SocialServicesConstant.h"
 #include "social/signin/LoginManager.h"
@@ -76,7 +77,9 @@ void Push(std::string_view reason) {
 Json DeviceProgress(bool isPushed) {
     Json progress;
     for (const Counter& counter : counters) progress[counter.key] = counter.read();
-    for (const auto& [id, text] : GameEventManager::I()->GetAllGameEventData()) {
+    const GameEventManager* events = GameEventManager::I().Get();
+    if (!events) return progress;
+    for (const auto& [id, text] : events->GetAllGameEventData()) {
         // An event that has nothing on this device must not blank what another device has saved.
         if (id.empty() || text.empty()) continue;
         progress[id] = text;
@@ -103,10 +106,15 @@ void RefreshHome() {
 }  // namespace
 
 void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
+    // The push under way may change the copy; its answer decides what the device agrees with.
+    if (CloudWallet::IsPushUnanswered()) return Log::Info("SocialAccountData waits for the push under way");
     if (!serverData.contains(levelKey)) return Push("level not exist");
     Log::Info("SocialAccountData {0}", JsonRead::String(serverData, levelKey));
     const int cloudLevel = NumberAt(serverData, levelKey).value_or(0);
     if (cloudLevel <= 0) return Push("level <= 0");
+    // The device's progress is the base, but the coins and boosters that another device earned or spent since this
+    // one last agreed with the copy are kept. A guest, which never pushes, keeps its own.
+    if (cloudLevel <= GameData::GetCurrentLevel() && HaveAnyProvider()) CloudWallet::LayOn(serverData, false);
     if (cloudLevel < GameData::GetCurrentLevel()) return Push("level < GameData.GetCurrentLevel()");
     // At the same level the device keeps its own progress, and the cloud's copy catches up with it: otherwise a pass
     // or coins bought since the level was reached would be gone after a reinstall, and what was spent would be back.
@@ -119,7 +127,9 @@ void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
 }
 
 void K7V_SocialAccountData::PullPlayerDataFromServer(const Json& serverData) {
+    CloudWallet::LayOn(serverData, true);
     for (const Counter& counter : counters) {
+        if (CloudWallet::Covers(counter.key)) continue;
         const std::optional<int> value = NumberAt(serverData, counter.key);
         if (value && *value >= counter.least) counter.write(*value);
     }
@@ -135,6 +145,14 @@ std::optional<Json> K7V_SocialAccountData::PlayerDataToPushToServer() {
     return DeviceProgress(true);
 }
 
+bool K7V_SocialAccountData::BeginPush(Json& progress) {
+    return CloudWallet::BeginPush(progress);
+}
+
+void K7V_SocialAccountData::EndPush(const Json& progress, bool written) {
+    CloudWallet::EndPush(progress, written);
+}
+
 void K7V_SocialAccountData::DeleteDeviceData() {
     if (!SocialServicesConstant::IsEnabled()) return;
     GameData::DeleteDeviceData();
@@ -146,6 +164,8 @@ void K7V_SocialAccountData::DeleteDeviceData() {
         events->DeteteAllGameEventData();
         DropSeasonPassRecord(*events);
     }
+    // What the device did for this account is not the next account's.
+    CloudWallet::Forget();
     RefreshHome();
 }
 

@@ -1,5 +1,6 @@
 #include "social/save/SocialAccountData.h"
 
+#include "engine/storage/Settings.h"
 #include "social/core/Logger.h"
 #include "social/core/UserManager.h"
 #include "social/save/PendingSwitch.h"
@@ -23,6 +24,18 @@ void HandOverCloudCopy(void (ISocialAccountData::*hook)(const Json&)) {
     (SocialAccountData::Delegate.Get()->*hook)(serverData);
 }
 
+void EndPush(const Json& progress, bool written) {
+    if (IsOn()) SocialAccountData::Delegate->EndPush(progress, written);
+}
+
+void Send(const Json& progress) {
+    if (!IsOn() || !CanExchange()) return EndPush(progress, false);
+    UserManager::I()->UpdateProfile({{UserField::gameData, progress}}, [progress](bool success) {
+        Logger::Log(success ? "SocialAccountData Update info success" : "SocialAccountData Update info fail");
+        EndPush(progress, success);
+    });
+}
+
 }  // namespace
 
 void SocialAccountData::SyncDataWithServerData() {
@@ -42,11 +55,11 @@ void SocialAccountData::PushPlayerDataToServer() {
     if (!IsOn()) return;
     Logger::Log("SocialAccountData PushPlayerDataToServer");
     if (!CanExchange()) return;
-    const std::optional<Json> progress = Delegate->PlayerDataToPushToServer();
-    if (!progress) return;
-    UserManager::I()->UpdateProfile({{UserField::gameData, *progress}}, [](bool success) {
-        Logger::Log(success ? "SocialAccountData Update info success" : "SocialAccountData Update info fail");
-    });
+    std::optional<Json> progress = Delegate->PlayerDataToPushToServer();
+    if (!progress || !Delegate->BeginPush(*progress)) return;
+    // Whatever the game noted of the push reaches the disk before the push leaves, so that after a kill it knows
+    // what it may have sent.
+    Engine::Settings::AfterCommit([progress = std::move(*progress)] { Send(progress); });
     Logger::Log("PushPlayerDataToServer");
 }
 
