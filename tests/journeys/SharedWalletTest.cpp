@@ -1,4 +1,5 @@
-// One account on two devices: what each earns, pays and spends reaches the other once, whichever comes Home first.
+// One account on two devices: what each earns, pays and spends reaches the other once, whichever comes Home first,
+// and a season that one was paid for is not paid again on another.
 
 #include <csignal>
 #include <thread>
@@ -122,6 +123,63 @@ TEST_F(SharedWallet, APushThatFailedIsMadeAgainOnTopOfWhatTheOtherDeviceDidMeanw
     ComeHome(*tablet);
     EXPECT_EQ(Progress(*phone), std::pair(300 + 150 - 190, 20));
     EXPECT_EQ(Progress(*tablet), std::pair(300 + 150 - 190, 20));
+}
+
+// ---- The season pass
+
+constexpr double afterTheSeason = 31 * 24 * 3600;
+
+/// A season of March 2024 only, whose first stage gives a magnet and is done as soon as the pass is opened.
+void OnAMarchSeason(Journey& device) {
+    device.Remote({
+        {"GameEvent", R"({"events": [{"key": "pass", "type": "missionpass"}]})"},
+        {"pass", R"({"enable": true, "startDate": "2024-03-01", "endDate": "2024-03-31", "levelRequired": 2,
+          "loop": {"type": "month", "value": 1, "delay": 0},
+          "checkpoints": [{"checkpoint": {"missions": ["L,0"], "free": ["M,1"], "vip": ["E,2"]}},
+                          {"checkpoint": {"missions": ["L,1"], "free": ["M,3"], "vip": ["E,4"]}}]})"},
+    });
+    device.Set("magnet", 0);
+    // The offers have been seen on the day that the season is over.
+    for (const char* gate : {"AutoShowSpecialOffer", "AutoShowPiggyBank"})
+        device.Set(gate, Engine::DateTime(2024, 4, 10).PackedText());
+    for (const char* lesson : {"usedHint", "usedFreeze"}) device.Set(lesson, 1);
+}
+
+TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnAFreshInstall) {
+    Journey& phone = Device(3, OnAMarchSeason);
+    Link(phone, "Robin");
+    OpenPass(phone);
+    ASSERT_TRUE(phone.See().CanTap("MissionPass/ClaimFree0"));
+    CloseThePassAndComeHome(phone);
+
+    // After the season's end the phone is paid what it was owed, and drops its record.
+    phone.Quit();
+    phone.Skip(afterTheSeason);
+    phone.Launch();
+    phone.TapWhenReady("Home/MissionPass");
+    phone.TapWhenReady("ClaimAll/Claim");
+    phone.Wait(4);
+    ASSERT_EQ(Count(phone, "magnet"), 1);
+    phone.Relaunch();
+    phone.Wait(3);
+
+    Journey& reinstalled = Device(1, [](Journey& device) {
+        OnAMarchSeason(device);
+        device.Skip(afterTheSeason);
+    });
+    AskToSwitch(reinstalled, "Robin", 4);
+    reinstalled.TapWhenReady(yes);
+    reinstalled.WaitUntil("Robin's progress", [&](const View&) { return Count(reinstalled, "level") == 3; });
+    reinstalled.TapWhenReady("Setting/Close");
+    reinstalled.Relaunch();
+    reinstalled.Wait(3);
+    const View home = reinstalled.See();
+    if (home.CanTap("Home/MissionPass")) {
+        reinstalled.Tap("Home/MissionPass");
+        reinstalled.Wait(3);
+    }
+    EXPECT_FALSE(reinstalled.See().HasButton("ClaimAll/Claim"));
+    EXPECT_EQ(Count(reinstalled, "magnet"), 1);
 }
 
 }  // namespace

@@ -119,11 +119,14 @@ TEST_F(CloudSave, AWipeTakesTheSeasonPassRecordWithIt) {
     constexpr char passKey[] = "qv5t_match_pass_current_check_points_data";
     Settings::SetString(passKey, R"({"currentCheckPoint":3,"isActivePass":true})");
     Holder::UserProgress = std::make_shared<MetaLayer::MissionPass::Data::MissionPassUserProgress>();
+    constexpr char paidKey[] = "MissionPassPaidSeasons";
+    Settings::SetString(paidKey, R"([{"eventKey":"pass","season":3}])");
 
     SocialAccountData::DeleteDeviceData();
 
     EXPECT_FALSE(Settings::Has(passKey));
     EXPECT_EQ(Holder::UserProgress, nullptr) << "the held record would be stored again at the next win";
+    EXPECT_FALSE(Settings::Has(paidKey)) << "the next account's record of that season would be blanked";
 }
 
 TEST_F(CloudSave, ADeletedAccountAlsoTakesThePreLevelBoosterChoicesWhichASwitchLeaves) {

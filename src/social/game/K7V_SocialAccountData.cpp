@@ -8,6 +8,7 @@
 #include "level/states/StateManager.h"
 #include "matchpass/event/MissionPassGameEvent.h"
 #include "screens/home/StateHome.h"
+#include "social/core/UserManager.h"
 #include "social/game/CloudWallet.h"
 #include "social/save/SocialAccountData.h"
 #include "social/save/SocialServicesConstant.h"
@@ -73,18 +74,30 @@ void Push(std::string_view reason) {
     SocialAccountData::PushPlayerDataToServer();
 }
 
+/// A season that this device was paid for is blanked in the cloud's copy, so that no other device is paid it again.
+/// Otherwise an event that has no record here leaves the copy's alone: another device may be using it.
+void BlankPaidSeasons(const GameEventManager& events, const Json& serverData, Json& progress) {
+    for (const auto& event : events.GetGameEvents({&PMQGameEvent::GameEventConstant::MISSION_PASS})) {
+        const auto* pass = dynamic_cast<const MetaLayer::MissionPass::MissionPassGameEvent*>(event.Get());
+        const std::string_view id = event->GameEventType().Id;
+        const Json& cloudText = JsonRead::Member(serverData, id);
+        if (pass && !progress.contains(id) && cloudText.is_string() && pass->WasPaidFor(cloudText.get<std::string>()))
+            progress[id] = "";
+    }
+}
+
 /// The ten counters in their order, then each event's save text under its id. `isPushed` logs the texts.
-Json DeviceProgress(bool isPushed) {
+Json DeviceProgress(const Json& serverData, bool isPushed) {
     Json progress;
     for (const Counter& counter : counters) progress[counter.key] = counter.read();
     const GameEventManager* events = GameEventManager::I().Get();
     if (!events) return progress;
     for (const auto& [id, text] : events->GetAllGameEventData()) {
-        // An event that has nothing on this device must not blank what another device has saved.
         if (id.empty() || text.empty()) continue;
         progress[id] = text;
         if (isPushed) Log::Info("Tolvane4X_SocialAccountData push: {}:{}", id, text);
     }
+    BlankPaidSeasons(*events, serverData, progress);
     return progress;
 }
 
@@ -92,7 +105,7 @@ Json DeviceProgress(bool isPushed) {
 /// level was last pushed. A guest pushes nothing, so its copy is never behind.
 bool IsCloudBehind(const Json& serverData) {
     if (!K7V_SocialAccountData::HaveAnyProvider()) return false;
-    const Json progress = DeviceProgress(false);
+    const Json progress = DeviceProgress(serverData, false);
     for (const auto& [key, value] : progress.items()) {
         if (JsonRead::Member(serverData, key) != value) return true;
     }
@@ -142,7 +155,7 @@ std::optional<Json> K7V_SocialAccountData::PlayerDataToPushToServer() {
         Log::Info("=== PlayerDataToPushToServer not enough trigger");
         return std::nullopt;
     }
-    return DeviceProgress(true);
+    return DeviceProgress(UserManager::Field(UserField::gameData), true);
 }
 
 bool K7V_SocialAccountData::BeginPush(Json& progress) {
@@ -164,7 +177,8 @@ void K7V_SocialAccountData::DeleteDeviceData() {
         events->DeteteAllGameEventData();
         DropSeasonPassRecord(*events);
     }
-    // What the device did for this account is not the next account's.
+    // What this account was paid or did on the device is not the next account's.
+    MetaLayer::MissionPass::MissionPassGameEvent::ForgetPaidSeasons();
     CloudWallet::Forget();
     RefreshHome();
 }
