@@ -5,6 +5,7 @@
 #include "social/core/UserManager.h"
 #include "social/save/PendingSwitch.h"
 #include "social/save/SocialServicesConstant.h"
+#include "social/signin/LoginManager.h"
 
 namespace SocialServices::Demo::Advance {
 namespace {
@@ -28,8 +29,9 @@ void EndPush(const Json& progress, bool written) {
     if (IsOn()) SocialAccountData::Delegate->EndPush(progress, written);
 }
 
-void Send(const Json& progress) {
-    if (!IsOn() || !CanExchange()) return EndPush(progress, false);
+/// `session` is the one in which the push began: another player's document must not receive it.
+void Send(const Json& progress, int session) {
+    if (!IsOn() || !CanExchange() || session != LoginManager::Session()) return EndPush(progress, false);
     UserManager::I()->UpdateProfile({{UserField::gameData, progress}}, [progress](bool success) {
         Logger::Log(success ? "SocialAccountData Update info success" : "SocialAccountData Update info fail");
         EndPush(progress, success);
@@ -59,7 +61,8 @@ void SocialAccountData::PushPlayerDataToServer() {
     if (!progress || !Delegate->BeginPush(*progress)) return;
     // Whatever the game noted of the push reaches the disk before the push leaves, so that after a kill it knows
     // what it may have sent.
-    Engine::Settings::AfterCommit([progress = std::move(*progress)] { Send(progress); });
+    Engine::Settings::AfterCommit(
+        [progress = std::move(*progress), session = LoginManager::Session()] { Send(progress, session); });
     Logger::Log("PushPlayerDataToServer");
 }
 
