@@ -119,11 +119,14 @@ TEST_F(CloudSave, AWipeTakesTheSeasonPassRecordWithIt) {
     constexpr char passKey[] = "qv5t_match_pass_current_check_points_data";
     Settings::SetString(passKey, R"({"currentCheckPoint":3,"isActivePass":true})");
     Holder::UserProgress = std::make_shared<MetaLayer::MissionPass::Data::MissionPassUserProgress>();
+    constexpr char paidKey[] = "MissionPassPaidSeasons";
+    Settings::SetString(paidKey, R"([{"eventKey":"pass","season":3}])");
 
     SocialAccountData::DeleteDeviceData();
 
     EXPECT_FALSE(Settings::Has(passKey));
     EXPECT_EQ(Holder::UserProgress, nullptr) << "the held record would be stored again at the next win";
+    EXPECT_FALSE(Settings::Has(paidKey)) << "the next account's record of that season would be blanked";
 }
 
 TEST_F(CloudSave, ADeletedAccountAlsoTakesThePreLevelBoosterChoicesWhichASwitchLeaves) {
@@ -175,6 +178,33 @@ TEST_F(CloudSave, OnlyTheLevelDecidesASyncAndAGuestNeverPushes) {
     SocialAccountData::SyncDataWithServerData();
     EXPECT_EQ(GameData::GetCurrentLevel(), 8);
     EXPECT_EQ(GameData::GetGem(), 90);
+}
+
+// What the device did since it last agreed with the cloud is laid on whichever copy it meets.
+TEST_F(CloudSave, TheBalancesAreTheCopysWithWhatTheDeviceDidSinceItLastAgreedOnTop) {
+    Link();
+    GameData::ForceUpdateLevel(5);
+    GameData::SetGem(300);
+    GameData::SetHint(4);
+    SocialAccountData::SyncDataWithServerData();
+    WaitUntil([] { return CloudCopy()["coin"] == 300; });
+
+    // The device buys 150 coins; another device at the same level spent 100 coins and every hint, and a copy without
+    // a usable magnet count leaves the device's.
+    GameData::SetGem(450);
+    UserManager::I()->UpdateCurrentUser(
+        {{UserField::gameData, {{"level", 5}, {"coin", 200}, {"hint", 0}, {"magnet", -1}}}});
+    SocialAccountData::SyncDataWithServerData();
+    EXPECT_EQ(std::tuple(GameData::GetGem(), GameData::GetHint(), GameData::GetMagnet()), std::tuple(350, 0, 3));
+    WaitUntil([] { return CloudCopy()["coin"] == 350; });
+    SocialAccountData::SyncDataWithServerData();
+    EXPECT_EQ(GameData::GetGem(), 350) << "the change was laid on twice";
+
+    // A higher level brings the other device's progress; where both spent the same coins the balance stops at 0.
+    GameData::SetGem(0);
+    UserManager::I()->UpdateCurrentUser({{UserField::gameData, {{"level", 8}, {"coin", 100}, {"hint", 6}}}});
+    SocialAccountData::SyncDataWithServerData();
+    EXPECT_EQ(std::tuple(GameData::GetCurrentLevel(), GameData::GetGem(), GameData::GetHint()), std::tuple(8, 0, 6));
 }
 
 // A copy that has no usable level is no progress to keep: the device's takes its place, and the device keeps its own.

@@ -26,6 +26,34 @@ namespace {
 /// Stands in while the folder has no asset, and names no pass, so nothing is stored.
 const MissionPassConfigData noAsset{.MissionPassName = ""};
 
+/// The seasons that this device was paid for, each as {"eventKey", "season"}, the latest last.
+constexpr char paidSeasonsKey[] = "MissionPassPaidSeasons";
+constexpr std::size_t paidSeasonsKept = 12;
+
+Json PaidSeasons() {
+    std::optional<Json> seasons = JsonRead::Parse(Settings::GetString(paidSeasonsKey));
+    return seasons && seasons->is_array() ? std::move(*seasons) : Json::array();
+}
+
+Json SeasonOf(const Record& record) {
+    return {{"eventKey", record.eventKey}, {"season", record.currentSeason}};
+}
+
+bool IsAnythingClaimed(const Record& record) {
+    return std::ranges::any_of(record.checkPoints, [](const Data::CheckPoint& entry) {
+        return entry.rewardDataFree.isClaimed || entry.rewardDataVip.isClaimed;
+    });
+}
+
+void NotePaidSeason(const Record& record) {
+    Json seasons = PaidSeasons();
+    const Json season = SeasonOf(record);
+    if (std::ranges::find(seasons, season) != seasons.end()) return;
+    seasons.push_back(season);
+    if (seasons.size() > paidSeasonsKept) seasons.erase(seasons.begin());
+    Settings::SetString(paidSeasonsKey, JsonRead::Dump(seasons));
+}
+
 }  // namespace
 
 const PMQGameEvent::GameEventInfo& MissionPassGameEvent::GameEventType() const {
@@ -157,9 +185,7 @@ bool MissionPassGameEvent::CheckAvailable() {
     }
 
     Hide();
-    Settings::Delete(asset->PlayerPrefsKeyUserProgress);
-    // The held record goes with the stored one, or the next win would store it again.
-    Holder::UserProgress = nullptr;
+    DropRecord(*asset);
     list->UpdateCurrentEvent(*asset);
     if (missionPassButton) missionPassButton->UpdateUI();
     return false;
@@ -337,8 +363,27 @@ void MissionPassGameEvent::IncreaseProgress(int valueToAdd) {
     }
 }
 
+void MissionPassGameEvent::DropRecord(const MissionPassConfigData& asset) {
+    const auto stored = Record::Parse(Settings::GetString(asset.PlayerPrefsKeyUserProgress));
+    if (stored && IsAnythingClaimed(*stored) && !MissionPassCheckPointManager::AnyClaimableReward(*stored, asset))
+        NotePaidSeason(*stored);
+    Settings::Delete(asset.PlayerPrefsKeyUserProgress);
+    // The held record goes with the stored one, or the next win would store it again.
+    Holder::UserProgress = nullptr;
+}
+
+bool MissionPassGameEvent::WasPaidFor(const std::string& recordText) const {
+    const auto record = Record::Parse(recordText);
+    const Json seasons = PaidSeasons();
+    return record && std::ranges::find(seasons, SeasonOf(*record)) != seasons.end();
+}
+
+void MissionPassGameEvent::ForgetPaidSeasons() {
+    Settings::Delete(paidSeasonsKey);
+}
+
 void MissionPassGameEvent::RefreshData() {
-    if (const auto* asset = GetMissionPassConfigData()) Settings::Delete(asset->PlayerPrefsKeyUserProgress);
+    if (const auto* asset = GetMissionPassConfigData()) DropRecord(*asset);
     Holder::UserProgress = nullptr;
     LoadAndUpdateConfig();
     CheckAvailable();

@@ -53,6 +53,12 @@ public:
     void WriteDataToDevice(const std::string& missionPassData);
     void CheckMissionPassData(const std::string& missionPassData);
 
+    /// Whether the text is a record of a season whose rewards this device claimed before it dropped its record, with
+    /// nothing left to claim. Such a record, if another device found it in the cloud's copy, would be paid again.
+    bool WasPaidFor(const std::string& recordText) const;
+    /// For a wipe: the seasons were another account's.
+    static void ForgetPaidSeasons();
+
     Engine::Handle<MissionPassButton> missionPassButton;
     /// A request from outside to open the pass on the next home visit.
     bool WillOpenMissionPass = false;
@@ -71,6 +77,8 @@ private:
     /// Marks all that the record is owed as claimed and hands it to the claim-all panel. False when nothing was owed.
     bool PayOwed();
     bool WouldCompleteCurrentCheckPoint();
+    /// Deletes the stored record and lets the held one go, noting its season when it was paid.
+    void DropRecord(const MissionPassConfigData& asset);
 
     std::optional<MissionPassConfigData> _missionPassConfigData;
     bool _initialized = false;

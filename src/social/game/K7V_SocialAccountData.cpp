@@ -8,6 +8,8 @@
 #include "level/states/StateManager.h"
 #include "matchpass/event/MissionPassGameEvent.h"
 #include "screens/home/StateHome.h"
+#include "social/core/UserManager.h"
+#include "social/game/CloudWallet.h"
 #include "social/save/SocialAccountData.h"
 #include "social/save/SocialServicesConstant.h"
 #include "social/signin/LoginManager.h"
@@ -72,16 +74,30 @@ void Push(std::string_view reason) {
     SocialAccountData::PushPlayerDataToServer();
 }
 
+/// A season that this device was paid for is blanked in the cloud's copy, so that no other device is paid it again.
+/// Otherwise an event that has no record here leaves the copy's alone: another device may be using it.
+void BlankPaidSeasons(const GameEventManager& events, const Json& serverData, Json& progress) {
+    for (const auto& event : events.GetGameEvents({&PMQGameEvent::GameEventConstant::MISSION_PASS})) {
+        const auto* pass = dynamic_cast<const MetaLayer::MissionPass::MissionPassGameEvent*>(event.Get());
+        const std::string_view id = event->GameEventType().Id;
+        const Json& cloudText = JsonRead::Member(serverData, id);
+        if (pass && !progress.contains(id) && cloudText.is_string() && pass->WasPaidFor(cloudText.get<std::string>()))
+            progress[id] = "";
+    }
+}
+
 /// The ten counters in their order, then each event's save text under its id. `isPushed` logs the texts.
-Json DeviceProgress(bool isPushed) {
+Json DeviceProgress(const Json& serverData, bool isPushed) {
     Json progress;
     for (const Counter& counter : counters) progress[counter.key] = counter.read();
-    for (const auto& [id, text] : GameEventManager::I()->GetAllGameEventData()) {
-        // An event that has nothing on this device must not blank what another device has saved.
+    const GameEventManager* events = GameEventManager::I().Get();
+    if (!events) return progress;
+    for (const auto& [id, text] : events->GetAllGameEventData()) {
         if (id.empty() || text.empty()) continue;
         progress[id] = text;
         if (isPushed) Log::Info("Tolvane4X_SocialAccountData push: {}:{}", id, text);
     }
+    BlankPaidSeasons(*events, serverData, progress);
     return progress;
 }
 
@@ -89,7 +105,7 @@ Json DeviceProgress(bool isPushed) {
 /// level was last pushed. A guest pushes nothing, so its copy is never behind.
 bool IsCloudBehind(const Json& serverData) {
     if (!K7V_SocialAccountData::HaveAnyProvider()) return false;
-    const Json progress = DeviceProgress(false);
+    const Json progress = DeviceProgress(serverData, false);
     for (const auto& [key, value] : progress.items()) {
         if (JsonRead::Member(serverData, key) != value) return true;
     }
@@ -103,10 +119,15 @@ void RefreshHome() {
 }  // namespace
 
 void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
+    // The push under way may change the copy; its answer decides what the device agrees with.
+    if (CloudWallet::IsPushUnanswered()) return Log::Info("SocialAccountData waits for the push under way");
     if (!serverData.contains(levelKey)) return Push("level not exist");
     Log::Info("SocialAccountData {0}", JsonRead::String(serverData, levelKey));
     const int cloudLevel = NumberAt(serverData, levelKey).value_or(0);
     if (cloudLevel <= 0) return Push("level <= 0");
+    // The device's progress is the base, but the coins and boosters that another device earned or spent since this
+    // one last agreed with the copy are kept. A guest, which never pushes, keeps its own.
+    if (cloudLevel <= GameData::GetCurrentLevel() && HaveAnyProvider()) CloudWallet::LayOn(serverData, false);
     if (cloudLevel < GameData::GetCurrentLevel()) return Push("level < GameData.GetCurrentLevel()");
     // At the same level the device keeps its own progress, and the cloud's copy catches up with it: otherwise a pass
     // or coins bought since the level was reached would be gone after a reinstall, and what was spent would be back.
@@ -119,7 +140,9 @@ void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
 }
 
 void K7V_SocialAccountData::PullPlayerDataFromServer(const Json& serverData) {
+    CloudWallet::LayOn(serverData, true);
     for (const Counter& counter : counters) {
+        if (CloudWallet::Covers(counter.key)) continue;
         const std::optional<int> value = NumberAt(serverData, counter.key);
         if (value && *value >= counter.least) counter.write(*value);
     }
@@ -132,7 +155,15 @@ std::optional<Json> K7V_SocialAccountData::PlayerDataToPushToServer() {
         Log::Info("=== PlayerDataToPushToServer not enough trigger");
         return std::nullopt;
     }
-    return DeviceProgress(true);
+    return DeviceProgress(UserManager::Field(UserField::gameData), true);
+}
+
+bool K7V_SocialAccountData::BeginPush(Json& progress) {
+    return CloudWallet::BeginPush(progress);
+}
+
+void K7V_SocialAccountData::EndPush(const Json& progress, bool written) {
+    CloudWallet::EndPush(progress, written);
 }
 
 void K7V_SocialAccountData::DeleteDeviceData() {
@@ -146,6 +177,9 @@ void K7V_SocialAccountData::DeleteDeviceData() {
         events->DeteteAllGameEventData();
         DropSeasonPassRecord(*events);
     }
+    // What this account was paid or did on the device is not the next account's.
+    MetaLayer::MissionPass::MissionPassGameEvent::ForgetPaidSeasons();
+    CloudWallet::Forget();
     RefreshHome();
 }
 

@@ -1,9 +1,11 @@
 #include "social/save/SocialAccountData.h"
 
+#include "engine/storage/Settings.h"
 #include "social/core/Logger.h"
 #include "social/core/UserManager.h"
 #include "social/save/PendingSwitch.h"
 #include "social/save/SocialServicesConstant.h"
+#include "social/signin/LoginManager.h"
 
 namespace SocialServices::Demo::Advance {
 namespace {
@@ -21,6 +23,19 @@ void HandOverCloudCopy(void (ISocialAccountData::*hook)(const Json&)) {
     const Json serverData = UserManager::Field(UserField::gameData);
     if (!serverData.is_object()) return SocialAccountData::PushPlayerDataToServer();
     (SocialAccountData::Delegate.Get()->*hook)(serverData);
+}
+
+void EndPush(const Json& progress, bool written) {
+    if (IsOn()) SocialAccountData::Delegate->EndPush(progress, written);
+}
+
+/// `session` is the one in which the push began: another player's document must not receive it.
+void Send(const Json& progress, int session) {
+    if (!IsOn() || !CanExchange() || session != LoginManager::Session()) return EndPush(progress, false);
+    UserManager::I()->UpdateProfile({{UserField::gameData, progress}}, [progress](bool success) {
+        Logger::Log(success ? "SocialAccountData Update info success" : "SocialAccountData Update info fail");
+        EndPush(progress, success);
+    });
 }
 
 }  // namespace
@@ -42,11 +57,12 @@ void SocialAccountData::PushPlayerDataToServer() {
     if (!IsOn()) return;
     Logger::Log("SocialAccountData PushPlayerDataToServer");
     if (!CanExchange()) return;
-    const std::optional<Json> progress = Delegate->PlayerDataToPushToServer();
-    if (!progress) return;
-    UserManager::I()->UpdateProfile({{UserField::gameData, *progress}}, [](bool success) {
-        Logger::Log(success ? "SocialAccountData Update info success" : "SocialAccountData Update info fail");
-    });
+    std::optional<Json> progress = Delegate->PlayerDataToPushToServer();
+    if (!progress || !Delegate->BeginPush(*progress)) return;
+    // Whatever the game noted of the push reaches the disk before the push leaves, so that after a kill it knows
+    // what it may have sent.
+    Engine::Settings::AfterCommit(
+        [progress = std::move(*progress), session = LoginManager::Session()] { Send(progress, session); });
     Logger::Log("PushPlayerDataToServer");
 }
 

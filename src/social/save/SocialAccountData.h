@@ -18,6 +18,10 @@ public:
     virtual std::optional<Json> PlayerDataToPushToServer() = 0;
     /// Compares the two, and has SocialAccountData push or pull.
     virtual void SyncDataWithServerData(const Json& serverData) = 0;
+    /// Just before the map is pushed, where the game may add to it and take note of it; false holds the push back.
+    virtual bool BeginPush(Json& /*progress*/) { return true; }
+    /// Whether the push was written. After a failure it may have been written all the same.
+    virtual void EndPush(const Json& /*progress*/, bool /*written*/) {}
 
 protected:
     virtual ~ISocialAccountData() = default;

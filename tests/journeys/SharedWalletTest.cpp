@@ -1,0 +1,185 @@
+// One account on two devices: what each earns, pays and spends reaches the other once, whichever comes Home first,
+// and a season that one was paid for is not paid again on another.
+
+#include <csignal>
+#include <thread>
+
+#include "journeys/Accounts.h"
+
+namespace {
+
+using namespace AccountJourneys;
+
+class SharedWallet : public Accounts {
+protected:
+    /// Robin's phone and tablet at that level index, with 300 coins and no magnet; the phone made the account.
+    void TwoDevicesAt(int level) {
+        const auto prepare = [](Journey& device) {
+            device.Set("diamond", 300);
+            device.Set("magnet", 0);
+        };
+        phone = &Device(level, prepare);
+        Link(*phone, "Robin");
+        tablet = &Device(level, prepare);
+        AskToSwitch(*tablet, "Robin", level + 1);
+        tablet->TapWhenReady(yes);
+        WaitForLabel(*tablet, "Log out");
+        ASSERT_EQ(Progress(*tablet), std::pair(300, level));
+        tablet->TapWhenReady("Setting/Close");
+    }
+
+    static void BuyCoins(Journey& device) {
+        const int before = Count(device, "diamond");
+        device.TapWhenReady("Home/Shop");
+        device.TapWhenReady("Shop/Pack1");
+        device.TapWhenReady("Sandbox/Accept");
+        device.WaitUntil("150 more coins", [&](const View&) { return Count(device, "diamond") == before + 150; });
+    }
+
+    /// Three magnets for 190 coins, on the way into a level from level 15 on.
+    static void BuyMagnets(Journey& device) {
+        const int before = Count(device, "diamond");
+        device.TapWhenReady("Home/Play");
+        device.TapWhenReady("StateBoosterSelect/Magnet");
+        device.TapWhenReady("StateShopMagnet/Buy");
+        device.WaitUntil("190 coins spent", [&](const View&) { return Count(device, "diamond") == before - 190; });
+    }
+
+    /// The cloud's copy is read, and written where it is behind, on the arrival at Home.
+    static void ComeHome(Journey& device) {
+        device.Relaunch();
+        device.Wait(3);
+    }
+
+    Journey* phone = nullptr;
+    Journey* tablet = nullptr;
+};
+
+TEST_F(SharedWallet, APurchaseSurvivesTheOtherDevicePushingAHigherLevel) {
+    TwoDevicesAt(3);
+    BuyCoins(*phone);
+    ComeHome(*phone);
+
+    // The tablet never saw the purchase: its level is the higher, its coins are not.
+    tablet->Set("level", 4);
+    ComeHome(*tablet);
+    ComeHome(*phone);
+    EXPECT_EQ(Progress(*phone), std::pair(450, 4));
+    EXPECT_EQ(Progress(*tablet), std::pair(450, 4));
+}
+
+// At equal levels neither device's copy is simply the last word: each lays what it did on the other's.
+TEST_F(SharedWallet, WhatEachDeviceSpendsAndBuysAtTheSameLevelAddsUp) {
+    TwoDevicesAt(20);
+    BuyMagnets(*tablet);
+    ComeHome(*tablet);
+    BuyCoins(*phone);
+    ComeHome(*phone);
+    ComeHome(*tablet);
+    EXPECT_EQ(Progress(*phone), std::pair(300 - 190 + 150, 20));
+    EXPECT_EQ(Progress(*tablet), std::pair(300 - 190 + 150, 20));
+    EXPECT_EQ(Count(*phone, "magnet"), 3);
+    EXPECT_EQ(Count(*tablet, "magnet"), 3);
+}
+
+TEST_F(SharedWallet, APurchaseKilledBeforeItsPushAndAPushWhoseAnswerIsLostCountOnce) {
+    TwoDevicesAt(3);
+    // Bought, and killed before Home: the next arrival pushes it.
+    BuyCoins(*phone);
+    phone->Kill();
+    ComeHome(*phone);
+
+    // Bought at a higher level; the server takes the push, and the phone is killed before it hears so.
+    BuyCoins(*phone);
+    phone->Set("level", 4);
+    phone->Quit();
+    phone->Sandbox("documents", "slow");
+    phone->Launch();
+    phone->WaitUntil("a push under way", [&](const View&) { return !phone->Get("CloudSavePush").is_null(); });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    phone->Kill();
+    ComeHome(*tablet);
+    ASSERT_EQ(Progress(*tablet), std::pair(600, 4)) << "the push did not land";
+
+    phone->Sandbox("documents", "ok");
+    ComeHome(*phone);
+    ComeHome(*phone);
+    EXPECT_EQ(Progress(*phone), std::pair(600, 4));
+    ComeHome(*tablet);
+    EXPECT_EQ(Progress(*tablet), std::pair(600, 4));
+}
+
+TEST_F(SharedWallet, APushThatFailedIsMadeAgainOnTopOfWhatTheOtherDeviceDidMeanwhile) {
+    TwoDevicesAt(20);
+    server.Stop(SIGKILL);
+    BuyCoins(*phone);
+    ComeHome(*phone);
+    server.Start();
+
+    BuyMagnets(*tablet);
+    ComeHome(*tablet);
+    ComeHome(*phone);
+    ComeHome(*phone);
+    ComeHome(*tablet);
+    EXPECT_EQ(Progress(*phone), std::pair(300 + 150 - 190, 20));
+    EXPECT_EQ(Progress(*tablet), std::pair(300 + 150 - 190, 20));
+}
+
+// ---- The season pass
+
+constexpr double afterTheSeason = 31 * 24 * 3600;
+
+/// A season of March 2024 only, whose first stage gives a magnet and is done as soon as the pass is opened.
+void OnAMarchSeason(Journey& device) {
+    device.Remote({
+        {"GameEvent", R"({"events": [{"key": "pass", "type": "missionpass"}]})"},
+        {"pass", R"({"enable": true, "startDate": "2024-03-01", "endDate": "2024-03-31", "levelRequired": 2,
+          "loop": {"type": "month", "value": 1, "delay": 0},
+          "checkpoints": [{"checkpoint": {"missions": ["L,0"], "free": ["M,1"], "vip": ["E,2"]}},
+                          {"checkpoint": {"missions": ["L,1"], "free": ["M,3"], "vip": ["E,4"]}}]})"},
+    });
+    device.Set("magnet", 0);
+    // The offers have been seen on the day that the season is over.
+    for (const char* gate : {"AutoShowSpecialOffer", "AutoShowPiggyBank"})
+        device.Set(gate, Engine::DateTime(2024, 4, 10).PackedText());
+    for (const char* lesson : {"usedHint", "usedFreeze"}) device.Set(lesson, 1);
+}
+
+TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnAFreshInstall) {
+    Journey& phone = Device(3, OnAMarchSeason);
+    Link(phone, "Robin");
+    OpenPass(phone);
+    ASSERT_TRUE(phone.See().CanTap("MissionPass/ClaimFree0"));
+    CloseThePassAndComeHome(phone);
+
+    // After the season's end the phone is paid what it was owed, and drops its record.
+    phone.Quit();
+    phone.Skip(afterTheSeason);
+    phone.Launch();
+    phone.TapWhenReady("Home/MissionPass");
+    phone.TapWhenReady("ClaimAll/Claim");
+    phone.Wait(4);
+    ASSERT_EQ(Count(phone, "magnet"), 1);
+    phone.Relaunch();
+    phone.Wait(3);
+
+    Journey& reinstalled = Device(1, [](Journey& device) {
+        OnAMarchSeason(device);
+        device.Skip(afterTheSeason);
+    });
+    AskToSwitch(reinstalled, "Robin", 4);
+    reinstalled.TapWhenReady(yes);
+    reinstalled.WaitUntil("Robin's progress", [&](const View&) { return Count(reinstalled, "level") == 3; });
+    reinstalled.TapWhenReady("Setting/Close");
+    reinstalled.Relaunch();
+    reinstalled.Wait(3);
+    const View home = reinstalled.See();
+    if (home.CanTap("Home/MissionPass")) {
+        reinstalled.Tap("Home/MissionPass");
+        reinstalled.Wait(3);
+    }
+    EXPECT_FALSE(reinstalled.See().HasButton("ClaimAll/Claim"));
+    EXPECT_EQ(Count(reinstalled, "magnet"), 1);
+}
+
+}  // namespace
