@@ -10,6 +10,7 @@
 #include "level/states/StateManager.h"
 #include "screens/audio/AudioSystem.h"
 #include "screens/common/GPoolManager.h"
+#include "screens/home/StateBoosterSelection.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/GameEventLog.h"
 #include "services/analytics/TrackingManager.h"
@@ -80,6 +81,8 @@ void GameManager::Start() {
     UnderBox->localScale = RatioScale() * underBoxScale;
     playTime.InitTrackingDuration();
     GameData::SetFirstOpenTime();
+    // No level has begun in this run, so whatever Play took for a level that never got going is the player's again.
+    StateBoosterSelection::ReturnSpentPreboosters();
     GameEventLog::Init();
     AlignInterface();
     UpdateBoundsObject();
@@ -159,6 +162,8 @@ void GameManager::ClearTable() {
     StopAllRoutines();
     for (const Toy& toy : std::exchange(dragableObjects, {})) GPoolManager::I().Despawn(toy->Owner());
     holdObjects.clear();
+    hintedObjects.clear();
+    unpaidPairs.clear();
     currentSelectedDragableObject = nullptr;
     isSpawning = _mouseState = isStartTutorial = false;
     tutorialIndex = 0;

@@ -195,6 +195,7 @@ private:
     void Hold(Toy toy, bool isHint, bool vibrate);
     void OganizeHoldObjects();
     void Match(const Toys& sameIndex);
+    void ForgetUnpaidPair(int type);
     void OnDragableObjectsRemove();
     void CheckOutOfBox();
 
@@ -206,11 +207,18 @@ private:
 
     void UpdateHintButton();
     void UsePreboosters();
+    /// Saves the board with the pre-level boosters at work, and so lets go of what Play took for them.
+    void SaveWithPreboosters();
     Toys MagnetPicks() const;
 
     Toys dragableObjects;
     /// Sorted by type.
     Toys holdObjects;
+    /// On their way to the holder, sent by a hint.
+    Toys hintedObjects;
+    /// Pairs that have left the board but have not yet paid their stars. A saved board keeps them in the holder, so
+    /// that the restored level matches them again and pays.
+    std::vector<SavedBoard::Entry> unpaidPairs;
     Toy currentSelectedDragableObject;
     int pairCount = 0;
 

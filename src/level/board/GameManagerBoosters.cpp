@@ -81,11 +81,21 @@ void GameManager::EndTutorialBoosterFreeze() {
 void GameManager::UsePreboosters() {
     const bool usesMagnet = StateBoosterSelection::IsMagnetActive();
     isSpawning = usesMagnet;
+    // The magnet saves the board itself, once it has taken its toys away.
     if (usesMagnet) DoMagnetThing();
     if (!StateBoosterSelection::IsTimeActive()) return;
-    ClockController->PrepareAddTime();
-    if (!usesMagnet) return Hud().OnUsePreboosterTime();
-    Tweens::After(*this, magnetLeaveDelay + magnetMoveTime, [] { Hud().OnUsePreboosterTime(); });
+    ClockController->PrepareAddTime(StateGame::extraTimeSeconds);
+    if (usesMagnet) {
+        Tweens::After(*this, magnetLeaveDelay + magnetMoveTime, [] { Hud().OnUsePreboosterTime(); });
+        return;
+    }
+    Hud().OnUsePreboosterTime();
+    SaveWithPreboosters();
+}
+
+void GameManager::SaveWithPreboosters() {
+    CheckAndSaveGame();
+    StateBoosterSelection::SettleSpentPreboosters();
 }
 
 // Type 0 is taken only when there are too few others.
@@ -120,6 +130,7 @@ void GameManager::DoMagnetThing() {
         for (const Toy& toy : taken) GPoolManager::I().Despawn(toy->Owner());
         isSpawning = false;
         Magnet->SetActive(false);
+        SaveWithPreboosters();
         if (dragableObjects.empty()) CompleteLevel();
     };
     Magnet->SetActive(true);

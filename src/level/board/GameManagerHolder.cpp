@@ -91,6 +91,7 @@ void GameManager::AddObjectToHolder(Toy toy, bool isHint, bool vibrate) {
     if (!Contains(dragableObjects, toy) || IsHeld(toy) || CheckFull()) return;
     if (!isHint) return Hold(toy, false, vibrate);
     toy->OnSelected(true);
+    hintedObjects.push_back(toy);
     Tweens::MoveY(toy->Owner(), hintHeight, hintRiseTime).OnComplete([=, this] { Hold(toy, true, vibrate); });
 }
 
@@ -99,6 +100,7 @@ void GameManager::Hold(Toy toy, bool isHint, bool vibrate) {
         VibrateManager::I().Haptic(Device::Haptic::LightImpact);
         AudioSystem::playEffect("Short_Whoosh_1", 0.5f);
     }
+    std::erase(hintedObjects, toy);
     holdObjects.push_back(toy);
     OganizeHoldObjects();
     const Toys pair = Check(toy->Index());
@@ -116,6 +118,8 @@ void GameManager::Hold(Toy toy, bool isHint, bool vibrate) {
     for (const Toy& twin : pair) {
         std::erase(dragableObjects, twin);
         std::erase(holdObjects, twin);
+        const Object& object = twin->Owner();
+        unpaidPairs.push_back({object.Position(), object.LocalEuler(), twin->Index(), true, twin->isEventObj});
     }
     UpdateHintButton();
     Tweens::After(*this, arrivalTime, [=, this] {
@@ -145,7 +149,8 @@ void GameManager::CheckOutOfBox() {
 
 void GameManager::Match(const Toys& sameIndex) {
     const Vec3 target = (sameIndex[0]->Owner().Position() + sameIndex[1]->Owner().Position()) / 2.0f;
-    Tweens::After(*this, mergeTime, [this, target] {
+    Tweens::After(*this, mergeTime, [this, target, type = sameIndex[0]->Index()] {
+        ForgetUnpaidPair(type);
         AudioSystem::playEffect("Appear_01", 0.45f);
         ParticleSystem->Owner().SetPosition(target);
         ParticleSystem->Play();
@@ -161,6 +166,13 @@ void GameManager::Match(const Toys& sameIndex) {
         });
     }
     OnDragableObjectsRemove();
+}
+
+void GameManager::ForgetUnpaidPair(int type) {
+    for (int twin = 0; twin < 2; ++twin) {
+        const auto entry = std::ranges::find(unpaidPairs, type, &SavedBoard::Entry::index);
+        if (entry != unpaidPairs.end()) unpaidPairs.erase(entry);
+    }
 }
 
 void GameManager::OnDragableObjectsRemove() {

@@ -13,13 +13,18 @@ void GameManager::CheckAndSaveGame() {
     if (currentLevel > 0 && isStarted && !isSpawning && !hasEnded) UpdateGameData();
 }
 
+// What the player has paid for is saved as done: the extra time on its way to the clock is in the time left, a toy
+// that a hint is lifting is in the holder, and so is a pair until it has paid its stars.
 void GameManager::UpdateGameData() {
-    SavedBoard board{ClockController->RemainTime(), ClockController->MAXTime(), Hud().StarCount};
+    const ::ClockController& clock = *ClockController;
+    SavedBoard board{clock.SavedRemainTime(), clock.MAXTime(), Hud().EarnedStars(), {}, clock.FreezeRemainTime()};
     for (const Toy& toy : dragableObjects) {
         if (!toy) continue;
+        const bool isHold = IsHeld(toy) || std::ranges::count(hintedObjects, toy) > 0;
         board.dragableObjs.push_back(
-            {toy->Owner().Position(), toy->Owner().LocalEuler(), toy->Index(), IsHeld(toy), toy->isEventObj});
+            {toy->Owner().Position(), toy->Owner().LocalEuler(), toy->Index(), isHold, toy->isEventObj});
     }
+    std::ranges::copy(unpaidPairs, std::back_inserter(board.dragableObjs));
     if (!board.dragableObjs.empty()) GameData::SaveGame(board.Text());
 }
 
@@ -49,6 +54,7 @@ void GameManager::RestoreGame(const SavedBoard& board) {
         if (entry.isHold) AddObjectToHolder(toy, false, false);
     }
     ClockController->Init(board.remainTime, board.maxTime);
+    ClockController->ResumeFreeze(board.freezeRemainTime);
     Hud().StarCount = board.starCount;
     Hud().UpdateStarQuanlityText();
     UpdateHintButton();

@@ -40,7 +40,8 @@ bool IsPlayable(const SavedBoard& board) {
         ++counts[entry.index];
     }
     const auto isPaired = [](const auto& count) { return count.second % 2 == 0; };
-    return !counts.empty() && std::ranges::all_of(counts, isPaired) && board.remainTime <= longestTime;
+    const bool fitsADay = board.remainTime <= longestTime && board.freezeRemainTime <= longestTime;
+    return !counts.empty() && std::ranges::all_of(counts, isPaired) && fitsADay;
 }
 
 }  // namespace
@@ -54,6 +55,7 @@ std::optional<SavedBoard> SavedBoard::Parse(std::string_view text) {
         board.dragableObjs.push_back({read.Vector(entry, "pos"), read.Vector(entry, "rot"), read.Int(entry, "index"),
                                       JsonRead::Bool(entry, "isHold"), JsonRead::Bool(entry, "isEventObject")});
     }
+    board.freezeRemainTime = std::max(read.Float(*json, "freezeRemainTime"), 0.0f);
     if (!read.allFit || !IsPlayable(board)) return std::nullopt;
     return board;
 }
@@ -71,5 +73,7 @@ std::string SavedBoard::Text() const {
                                         {"isHold", entry.isHold},
                                         {"isEventObject", entry.isEventObject}});
     }
+    // Written only while a freeze runs, so that every other board reads as the earlier build wrote it.
+    if (freezeRemainTime > 0) json["freezeRemainTime"] = freezeRemainTime;
     return JsonRead::Dump(json);
 }

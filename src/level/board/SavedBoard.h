@@ -24,4 +24,6 @@ struct SavedBoard {
     float maxTime = 0;
     int starCount = 0;
     std::vector<Entry> dragableObjs;
+    /// The seconds that a running freeze had left; 0 for none, and so for a board saved before freezes were kept.
+    float freezeRemainTime = 0;
 };

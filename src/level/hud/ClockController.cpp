@@ -44,6 +44,7 @@ void ClockController::Init(float current, float max) {
     maxTime = max;
     isAnimating = true;
     isAddingTime = isTimeUp = false;
+    owedTime = 0;
     ShowTime();
     Tweens::After(*this, leadIn, [this] { isAnimating = false; });
 }
@@ -71,10 +72,24 @@ bool ClockController::ShowTime() {
     return std::exchange(TimeText->text, shown) != shown;
 }
 
+void ClockController::PrepareAddTime(float amount) {
+    isAddingTime = true;
+    owedTime = amount;
+}
+
+// Whatever the clock shows meanwhile, the sum of the two stays what the player paid for.
 void ClockController::AddTime(float amount) {
-    Tweens::Field(*this, remainTime, remainTime + amount, addTimeDuration)
-        .OnUpdate([this] { ShowTime(); })
-        .OnComplete([this] { isAddingTime = false; });
+    const float target = remainTime + amount;
+    owedTime = amount;
+    Tweens::Field(*this, remainTime, target, addTimeDuration)
+        .OnUpdate([this, target] {
+            owedTime = target - remainTime;
+            ShowTime();
+        })
+        .OnComplete([this] {
+            owedTime = 0;
+            isAddingTime = false;
+        });
 }
 
 void ClockController::OnTimeUp() {
@@ -87,8 +102,20 @@ void ClockController::OnTimeUp() {
 }
 
 void ClockController::StartFreeze() {
-    Freeze->interactable = false;
     AudioSystem::playEffect("activate_bonus", 0.8f);
+    Frost(freezeTime);
+}
+
+void ClockController::ResumeFreeze(float seconds) {
+    if (seconds > 0) Frost(std::min(seconds, freezeTime));
+}
+
+float ClockController::FreezeRemainTime() const {
+    return isFreeze ? std::max(freezeTime - freezeTimeCounter, 0.0f) : 0;
+}
+
+void ClockController::Frost(float seconds) {
+    Freeze->interactable = false;
     ClearFreeze();
     Log::Info("FreezeEffect.effectPlayer.duration: {}", FreezeEffect->duration);
 
@@ -97,7 +124,7 @@ void ClockController::StartFreeze() {
     FreezeEffect->Owner().SetActive(true);
     FreezeEffect->Show();
     isFreeze = true;
-    freezeTimeCounter = 0;
+    freezeTimeCounter = freezeTime - seconds;
 }
 
 void ClockController::EndFreeze() {

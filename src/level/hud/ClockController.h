@@ -11,11 +11,13 @@ public:
     void Tick(float deltaTime);
     void ResetText();
 
-    /// Holds the countdown until AddTime has played.
-    void PrepareAddTime() { isAddingTime = true; }
+    /// Holds the countdown until AddTime has played. The amount is the player's from now on: see SavedRemainTime.
+    void PrepareAddTime(float amount);
     void AddTime(float amount);
 
     void StartFreeze();
+    /// A freeze that was running when the level was saved goes on for the seconds it had left, without its sound.
+    void ResumeFreeze(float seconds);
     void EndFreeze();
 
     void OnTimeUp();
@@ -23,6 +25,10 @@ public:
     void OnClear();
 
     float RemainTime() const { return remainTime; }
+    /// The time left with the extra time that is paid for but still on its way to the clock: what a saved level keeps.
+    float SavedRemainTime() const { return remainTime + owedTime; }
+    /// The seconds that the running freeze has left, or 0.
+    float FreezeRemainTime() const;
     void SetRemainTime(float seconds) { remainTime = seconds; }
     float MAXTime() const { return maxTime; }
     bool IsTimeUp() const { return isTimeUp; }
@@ -40,6 +46,7 @@ public:
 private:
     void Awake() override { ClearFreeze(); }
     void ClearFreeze();
+    void Frost(float seconds);
     /// True when the text changed.
     bool ShowTime();
     Engine::Routine TurnTimeIntoStars();
@@ -47,6 +54,8 @@ private:
     float remainTime = 0;
     float maxTime = 0;
     float freezeTimeCounter = 0;
+    /// Prepared by PrepareAddTime, and not yet counted into remainTime.
+    float owedTime = 0;
     bool isAnimating = false;
     bool isAddingTime = false;
     bool isTimeUp = false;

@@ -85,7 +85,7 @@ void StateGame::OnKeyBack() {
 
 void StateGame::OnStartNewLevel() {
     ResetTut();
-    StarCount = 0;
+    StarCount = starsOnTheirWay = 0;
     UpdateStarQuanlityText();
     const bool hasCombo = GameData::GetCurrentLevel() >= comboLevel && RemoteConfigMgr::enableCombo;
     ComboBar::I()->Owner().Child(0).SetActive(hasCombo);

@@ -13,6 +13,8 @@ public:
     static constexpr int comboLevel = 2;
     static constexpr int hintLevel = 4;
     static constexpr int freezeLevel = 9;
+    /// What the extra-time booster adds to the clock.
+    static constexpr float extraTimeSeconds = 60;
 
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
@@ -45,6 +47,8 @@ public:
 
     /// Earned in this level, including those still in flight.
     int StarCount = 0;
+    /// With the stars of a match whose flights are still to begin: what a saved level keeps.
+    int EarnedStars() const { return Engine::SaturatingAdd(StarCount, starsOnTheirWay); }
 
     // ---- Tutorials (StateGameTutorials.cpp)
 
@@ -120,6 +124,8 @@ private:
 
     bool isProgressShowing = false;
     Engine::Tween tutSequence;
+    /// A quick match pays its stars one after the other, and each counts only once its flight begins.
+    int starsOnTheirWay = 0;
 };
 
 /// Needs the board, which it wires to the clock, the booster buttons and the tutorial's hand.

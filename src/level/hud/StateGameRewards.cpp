@@ -20,7 +20,6 @@ constexpr Vec3 matchFlightBend{-300, 0, 0};
 constexpr float clockFlightTime = 0.5f;
 constexpr Vec3 clockFlightBend{0, -200, 0};
 
-constexpr float extraSeconds = 60;
 constexpr Vec2 extraTimeStart{0, -714};
 constexpr float extraTimeScale = 5;
 constexpr float extraTimeGrowTime = 0.3f;
@@ -35,9 +34,14 @@ Vec3 CalculateQuadraticBezierPoint(float t, Vec3 p0, Vec3 p1, Vec3 p2) {
 void StateGame::OnMatch(Vec3 pos) {
     if (!RemoteConfigMgr::enableCombo) return void(StartRoutine(IAddStar(true, pos)));
     const int combo = ComboBar::I()->ComboIndex();
-    for (int i = 0; i < std::max(combo - 1, 1); ++i) {
-        Tweens::After(*this, float(i) * starVolleyTime / float(combo),
-                      [this, pos] { StartRoutine(IAddStar(true, pos)); });
+    const int stars = std::max(combo - 1, 1);
+    starsOnTheirWay += stars;
+    for (int i = 0; i < stars; ++i) {
+        Tweens::After(*this, float(i) * starVolleyTime / float(combo), [this, pos] {
+            // A level that begins meanwhile has forgotten them.
+            starsOnTheirWay = std::max(starsOnTheirWay - 1, 0);
+            StartRoutine(IAddStar(true, pos));
+        });
     }
 }
 
@@ -90,7 +94,7 @@ void StateGame::OnUsePreboosterTime() {
 void StateGame::OnExtraTimeLanded() {
     for (const auto& sparkle : LightEffectNoLoops) sparkle->DoAnim();
     AudioSystem::playEffect("blaster", 1);
-    ClockController::I()->AddTime(extraSeconds);
+    ClockController::I()->AddTime(extraTimeSeconds);
     Tweens::PunchScale(Clock, {.amount = Vec3(0.2f), .seconds = 0.3f});
     PreboosterTimeImage->SetActive(false);
 }

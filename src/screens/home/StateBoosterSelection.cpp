@@ -17,6 +17,8 @@ constexpr float playDelay = 0.2f;
 
 struct Prebooster {
     const char* key;
+    /// Taken from the stock by Play, and not yet at work in a saved board.
+    const char* spentKey;
     int firstLevel;
     int (*stock)();
     void (*addStock)(int);
@@ -55,10 +57,17 @@ struct Prebooster {
         if (!IsSelected()) return;
         AFramework::Analytics::TrackingManager::I().TrackEvent(startEvent);
         addStock(-1);
+        Settings::SetInt(spentKey, 1);
+    }
+
+    void GiveBack() const {
+        if (Settings::GetInt(spentKey) > 0) addStock(Settings::GetInt(spentKey));
+        Settings::Delete(spentKey);
     }
 };
 
 constexpr Prebooster magnet{.key = StateBoosterSelection::MagnetKey,
+                            .spentKey = "magnetSpent",
                             .firstLevel = StateBoosterSelection::firstMagnetLevel,
                             .stock = GameData::GetMagnet,
                             .addStock = GameData::IncreaseMagnet,
@@ -66,6 +75,7 @@ constexpr Prebooster magnet{.key = StateBoosterSelection::MagnetKey,
                             .startEvent = "startWithMagnet"};
 
 constexpr Prebooster extraTime{.key = StateBoosterSelection::TimeKey,
+                               .spentKey = "timeSpent",
                                .firstLevel = StateBoosterSelection::firstTimeLevel,
                                .stock = GameData::GetTimeBooster,
                                .addStock = GameData::IncreaseTimeBooster,
@@ -85,6 +95,16 @@ bool StateBoosterSelection::IsTimeActive() {
 void StateBoosterSelection::ResetAllPreboosterStatus() {
     Settings::Delete(MagnetKey);
     Settings::Delete(TimeKey);
+}
+
+void StateBoosterSelection::SettleSpentPreboosters() {
+    Settings::Delete(magnet.spentKey);
+    Settings::Delete(extraTime.spentKey);
+}
+
+void StateBoosterSelection::ReturnSpentPreboosters() {
+    magnet.GiveBack();
+    extraTime.GiveBack();
 }
 
 void StateBoosterSelection::OnEnter(bool isAnim) {

@@ -29,6 +29,14 @@ public:
     static bool IsTimeActive();
     static void ResetAllPreboosterStatus();
 
+    /// Play takes the picked boosters from the stock at once, but the level puts them to work only once its pile has
+    /// landed, and no board can be saved before then. Until the level's board is saved with them at work, they are
+    /// kept in their own keys, so that a game killed in between gives them back at its next start.
+    /// In the frame that saves the board with them at work: they are spent for good.
+    static void SettleSpentPreboosters();
+    /// At a start, before any level: returns what a killed level never put to work.
+    static void ReturnSpentPreboosters();
+
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
 

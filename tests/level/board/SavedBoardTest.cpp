@@ -29,3 +29,21 @@ TEST(SavedBoard, MissingKeysAreZeroButABoardThatCannotBeFinishedIsRefused) {
         EXPECT_FALSE(SavedBoard::Parse(text)) << text;
     }
 }
+
+TEST(SavedBoard, KeepsARunningFreezeLastAndReadsABoardWithoutOneAsNoFreeze) {
+    const SavedBoard::Entry toy{{0, 0.5f, 0}, {0, 180, 0}, 2, false, false};
+    const std::string unfrozen = SavedBoard{80, 300, 3, {toy, toy}}.Text();
+    EXPECT_EQ(unfrozen.find("freeze"), std::string::npos);
+    EXPECT_EQ(SavedBoard::Parse(unfrozen).value().freezeRemainTime, 0);
+
+    const std::string frozen = SavedBoard{80, 300, 3, {toy, toy}, 6.5f}.Text();
+    EXPECT_TRUE(frozen.ends_with(R"(],"freezeRemainTime":6.5})")) << frozen;
+    EXPECT_EQ(SavedBoard::Parse(frozen).value().Text(), frozen);
+
+    // A freeze that has run out, or a damaged one, is no freeze; a board that would stay frozen for ever is refused.
+    const std::string pair = R"("dragableObjs":[{},{}])";
+    EXPECT_EQ(SavedBoard::Parse("{" + pair + R"(,"freezeRemainTime":-2})").value().Text(),
+              SavedBoard::Parse("{" + pair + "}").value().Text());
+    EXPECT_FALSE(SavedBoard::Parse("{" + pair + R"(,"freezeRemainTime":"soon"})"));
+    EXPECT_FALSE(SavedBoard::Parse("{" + pair + R"(,"freezeRemainTime":1e30})"));
+}
