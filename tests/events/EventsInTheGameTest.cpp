@@ -1,6 +1,8 @@
 #include "app/Scenes.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
 #include "engine/system/Device.h"
+#include "engine/system/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "events/EventScene.h"
 #include "events/GameEventExtensions.h"
@@ -101,10 +103,18 @@ TEST_F(EventsInTheGame, TheGamesFlowReachesTheEvent) {
     Tap("StateBoosterSelect/Play");
     Wait(3);
     GameData::SaveGame(SavedBoard{90, 120, 0, {{.index = 2}, {.index = 2}}}.Text());
-    GameManager::I().OnPlayClicked();
+    GameManager& game = GameManager::I();
+    game.OnPlayClicked();
     Screens().LoadPopup("Fail");
     Screens().ExitPopUp();
-    Screens().LoadPopup("Clear");
+    Wait(1);
+    // The win is heard in the frame that stores it, before any popup of the level's end.
+    const GameManager::Toys pair = game.DragableObjects();
+    for (const GameManager::Toy& toy : pair)
+        TapAt(Screen::ToCanvas(game.CameraMain->WorldToScreen(toy->Owner().Position())));
+    Wait(0.1);
+    EXPECT_EQ(game.PairCount(), 0);
+    EXPECT_THAT(Screens().ShowingPopups(), IsEmpty());
     EXPECT_THAT(event->heard, ElementsAre("fetch", "home 0", "play", "restore", "lost", "won"));
 }
 

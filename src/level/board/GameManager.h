@@ -101,9 +101,10 @@ public:
 
     // ---- Winning, losing and leaving (GameManagerEnding.cpp)
 
+    /// Reports a win that KeepWin has stored.
     void OnClear();
     void AfterClockAddStar();
-    /// Counts a cleared level towards the next pack, and opens the popup that follows from it.
+    /// Opens the popup that follows the stars: the new pack's, when the win has earned one, or the clear popup.
     static void DecideWhereToGo();
     void OnTimeUp();
     void OnContinue();
@@ -204,6 +205,9 @@ private:
     void OnReturnToApp();
 
     void CompleteLevel();
+    /// Stores all that a win earns, with its stars, in the frame that ends the level: the popups after it only show
+    /// and multiply them.
+    void KeepWin(int stars);
 
     void UpdateHintButton();
     void UsePreboosters();

@@ -1,5 +1,6 @@
 #include "engine/core/TextForms.h"
 #include "engine/render/Camera.h"
+#include "events/GameEventManager.h"
 #include "level/board/GameManager.h"
 #include "level/data/GameData.h"
 #include "level/hud/ClockController.h"
@@ -8,7 +9,9 @@
 #include "level/packs/NewPackController.h"
 #include "level/states/StateManager.h"
 #include "screens/audio/AudioSystem.h"
+#include "screens/chests/PendingReward.h"
 #include "screens/ending/StateTimeUp.h"
+#include "screens/piggy/StatePiggyBankAnimation.h"
 #include "services/GameServicesMgr.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/GameEventLog.h"
@@ -56,6 +59,9 @@ void BringUpToTable(Object& toy, Vec3 eye) {
 void GameManager::CompleteLevel() {
     if (std::exchange(isComplete, true)) return;
     ClearSaveGame();
+    Hud().FixMatchStars();
+    const int timeStars = currentLevel == 0 ? 0 : ClockController->StarsForTimeLeft();
+    KeepWin(SaturatingAdd(Hud().StarCount, SaturatingAdd(Hud().MatchStarsToCome(), timeStars)));
     StateManager::I().EnableShield();
     Hud().EndTut();
     disableTouch = true;
@@ -73,11 +79,18 @@ void GameManager::CompleteLevel() {
     Tweens::After(*this, adDelay, [payOut] { AdsManager::I().ShowInterstitial(payOut, "Clear", false); });
 }
 
+void GameManager::KeepWin(int stars) {
+    GameData::IncreaseLevel();
+    GameData::IncreaseStartIndex(int(float(GetObjectCountByLevel(currentLevel)) * advanceOnClear));
+    GameData::IncreaseStarChestProgress(stars);
+    if (NewPackController::HasPackToUnlock()) NewPackController::IncreaseLevelProgressUnlockPack();
+    if (currentLevel >= piggyBankLevel) StatePiggyBankAnimation::PayLevelCoins();
+    if (const auto events = PMQGameEvent::GameEventManager::I()) events->OnCompleteLevel();
+}
+
 void GameManager::OnClear() {
     disableTouch = true;
     TrackClear(currentLevel, ClockController->RemainTime());
-    GameData::IncreaseLevel();
-    GameData::IncreaseStartIndex(int(float(GetObjectCountByLevel(currentLevel)) * advanceOnClear));
     Track("Clear");
 
     const int next = GameData::GetCurrentLevel();
@@ -90,18 +103,12 @@ void GameManager::AfterClockAddStar() {
     Tweens::After(*this, currentLevel == 0 ? tutorialPopupDelay : popupDelay, [level = currentLevel] {
         if (level >= piggyBankLevel) return StateManager::I().LoadPopup("StatePiggyBankAnimation");
         if (level >= starMultipleLevel) return StateManager::I().LoadPopup("StarMultiple");
-        GameData::IncreaseStarChestProgress(Hud().StarCount);
         DecideWhereToGo();
     });
 }
 
 void GameManager::DecideWhereToGo() {
-    bool unlocksPack = false;
-    if (NewPackController::HasPackToUnlock()) {
-        NewPackController::IncreaseLevelProgressUnlockPack();
-        unlocksPack = NewPackController::GetLevelProgressUnlockPack() >= NewPackController::LevelsToUnlockNewPack();
-    }
-    StateManager::I().LoadPopup(unlocksPack ? "NewPackProgress" : "Clear");
+    StateManager::I().LoadPopup(NewPackController::IsPackDue() ? "NewPackProgress" : "Clear");
 }
 
 void GameManager::OnTimeUp() {
@@ -116,6 +123,7 @@ void GameManager::OnContinue() {
     if (StateTimeUp::IsTimeUp) {
         disableTouch = false;
         ClockController->Init(continueSeconds, continueSeconds);
+        PendingReward::Continue.Withdraw();
     } else {
         Tweens::After(*this, resumeDelay, [this] { OnContinue01(); });
     }
@@ -124,6 +132,7 @@ void GameManager::OnContinue() {
 
 void GameManager::OnContinue01() {
     disableTouch = isOutOfBox = false;
+    PendingReward::Continue.Withdraw();
     for (const Toy& toy : std::exchange(holdObjects, {})) {
         Tweens::Kill(toy->Owner());
         BringUpToTable(toy->Owner(), CameraMain->Owner().Position());

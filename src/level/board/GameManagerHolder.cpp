@@ -149,6 +149,7 @@ void GameManager::CheckOutOfBox() {
 
 void GameManager::Match(const Toys& sameIndex) {
     const Vec3 target = (sameIndex[0]->Owner().Position() + sameIndex[1]->Owner().Position()) / 2.0f;
+    if (!CheatManager::ENABLE_CHEAT) Hud().ExpectMatch();
     Tweens::After(*this, mergeTime, [this, target, type = sameIndex[0]->Index()] {
         ForgetUnpaidPair(type);
         AudioSystem::playEffect("Appear_01", 0.45f);

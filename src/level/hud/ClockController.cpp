@@ -29,6 +29,11 @@ StateGame& Hud() {
     return StateManager::I().StateGame;
 }
 
+/// A star for every half minute of the payout, and one for what is left over.
+bool IsStarStep(int step, float left) {
+    return step % stepsPerStar == 0 || left == 0;
+}
+
 }  // namespace
 
 void ClockController::Init(float current, float max) {
@@ -151,6 +156,17 @@ void ClockController::OnClear() {
     StartRoutine(TurnTimeIntoStars());
 }
 
+int ClockController::StarsForTimeLeft() const {
+    // The same steps as the payout's, so that the count is exactly what it pays.
+    int stars = 0;
+    float left = remainTime;
+    for (int step = 1; left > 0; ++step) {
+        left = std::max(left - secondsPerStep, 0.0f);
+        if (IsStarStep(step, left)) stars = SaturatingAdd(stars, 1);
+    }
+    return stars;
+}
+
 Routine ClockController::TurnTimeIntoStars() {
     ClearFreeze();
     if (GameManager::I().currentLevel != 0) co_await Seconds(payoutPause);
@@ -158,7 +174,7 @@ Routine ClockController::TurnTimeIntoStars() {
         remainTime = std::max(remainTime - secondsPerStep, 0.0f);
         TimeProgress->fillAmount = maxTime > 0 ? remainTime / maxTime : 0;
         ShowTime();
-        if (step % stepsPerStar == 0 || remainTime == 0) Hud().AddStarOnClear();
+        if (IsStarStep(step, remainTime)) Hud().AddStarOnClear();
         co_await Seconds(payoutStepTime);
     }
     remainTime = 0;

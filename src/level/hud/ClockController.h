@@ -23,6 +23,8 @@ public:
     void OnTimeUp();
     /// Turns the time that is left into stars, then calls GameManager::AfterClockAddStar.
     void OnClear();
+    /// How many stars OnClear would pay for the time that is left now.
+    int StarsForTimeLeft() const;
 
     float RemainTime() const { return remainTime; }
     /// The time left with the extra time that is paid for but still on its way to the clock: what a saved level keeps.

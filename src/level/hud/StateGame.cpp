@@ -85,7 +85,9 @@ void StateGame::OnKeyBack() {
 
 void StateGame::OnStartNewLevel() {
     ResetTut();
-    StarCount = starsOnTheirWay = 0;
+    StarCount = 0;
+    matchesToPay = volleyToPay = 0;
+    fixedCombo.reset();
     UpdateStarQuanlityText();
     const bool hasCombo = GameData::GetCurrentLevel() >= comboLevel && RemoteConfigMgr::enableCombo;
     ComboBar::I()->Owner().Child(0).SetActive(hasCombo);

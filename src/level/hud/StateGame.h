@@ -38,8 +38,14 @@ public:
 
     // ---- Rewards (StateGameRewards.cpp)
 
+    /// A match has been made whose stars OnMatch pays a moment later.
+    void ExpectMatch() { ++matchesToPay; }
     /// Pays the stars of a match at that point of the board.
     void OnMatch(Engine::Vec3 pos);
+    /// The level is won: the matches that are still to pay pay by the combo as it stands now.
+    void FixMatchStars();
+    /// Stars of matches that this level has decided but not yet counted in StarCount.
+    int MatchStarsToCome() const;
     void AddStarOnClear();
     void UpdateStarQuanlityText();
     /// Flies the extra time into the clock.
@@ -48,7 +54,7 @@ public:
     /// Earned in this level, including those still in flight.
     int StarCount = 0;
     /// With the stars of a match whose flights are still to begin: what a saved level keeps.
-    int EarnedStars() const { return Engine::SaturatingAdd(StarCount, starsOnTheirWay); }
+    int EarnedStars() const { return Engine::SaturatingAdd(StarCount, volleyToPay); }
 
     // ---- Tutorials (StateGameTutorials.cpp)
 
@@ -122,10 +128,15 @@ private:
     /// Puts the button back among its siblings, below the dimming layer.
     void LowLight(const Booster& booster, int siblingIndex);
 
+    int ComboOfMatches() const;
+
     bool isProgressShowing = false;
     Engine::Tween tutSequence;
-    /// A quick match pays its stars one after the other, and each counts only once its flight begins.
-    int starsOnTheirWay = 0;
+    int matchesToPay = 0;
+    /// Stars of a combo's volley that have yet to set off.
+    int volleyToPay = 0;
+    /// The combo by which the matches of a won level pay.
+    std::optional<int> fixedCombo;
 };
 
 /// Needs the board, which it wires to the clock, the booster buttons and the tutorial's hand.

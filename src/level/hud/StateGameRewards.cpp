@@ -32,17 +32,31 @@ Vec3 CalculateQuadraticBezierPoint(float t, Vec3 p0, Vec3 p1, Vec3 p2) {
 }  // namespace
 
 void StateGame::OnMatch(Vec3 pos) {
+    matchesToPay = std::max(matchesToPay - 1, 0);
     if (!RemoteConfigMgr::enableCombo) return void(StartRoutine(IAddStar(true, pos)));
-    const int combo = ComboBar::I()->ComboIndex();
+    const int combo = ComboOfMatches();
     const int stars = std::max(combo - 1, 1);
-    starsOnTheirWay += stars;
+    volleyToPay = SaturatingAdd(volleyToPay, stars);
     for (int i = 0; i < stars; ++i) {
         Tweens::After(*this, float(i) * starVolleyTime / float(combo), [this, pos] {
             // A level that begins meanwhile has forgotten them.
-            starsOnTheirWay = std::max(starsOnTheirWay - 1, 0);
+            volleyToPay = std::max(volleyToPay - 1, 0);
             StartRoutine(IAddStar(true, pos));
         });
     }
+}
+
+int StateGame::ComboOfMatches() const {
+    return fixedCombo.value_or(ComboBar::I()->ComboIndex());
+}
+
+void StateGame::FixMatchStars() {
+    fixedCombo = ComboBar::I()->ComboIndex();
+}
+
+int StateGame::MatchStarsToCome() const {
+    const int perMatch = RemoteConfigMgr::enableCombo ? std::max(ComboOfMatches() - 1, 1) : 1;
+    return SaturatingAdd(volleyToPay, SaturatingMultiply(matchesToPay, perMatch));
 }
 
 void StateGame::AddStarOnClear() {

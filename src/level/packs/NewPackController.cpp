@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "level/data/GameData.h"
+#include "level/packs/ObjectLoader.h"
 #include "services/analytics/TrackingManager.h"
 
 using namespace Engine;
@@ -84,6 +85,17 @@ int NewPackController::LevelsToUnlockNewPack() {
     const int unlocked = GetTotalPackUnlocked();
     if (unlocked < std::ssize(firstPacks)) return firstPacks[unlocked];
     return unlocked < 20 ? 10 : 20;
+}
+
+bool NewPackController::IsPackDue() {
+    return HasPackToUnlock() && GetLevelProgressUnlockPack() >= LevelsToUnlockNewPack();
+}
+
+void NewPackController::UnlockPack(int clearedLevel) {
+    ResetLevelProgressUnlockPack();
+    IncreaseTotalPackUnlocked();
+    OnPackUnlock(clearedLevel);
+    ObjectLoader::I().UpDateTempTemplates(NewestPackName());
 }
 
 void NewPackController::OnPackUnlock(int level) {

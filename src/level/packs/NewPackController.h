@@ -35,6 +35,10 @@ public:
     static void ResetLevelProgressUnlockPack();
     static int LevelsToUnlockNewPack();
 
+    /// The levels cleared since the last unlock have earned the next pack, which has yet to be unlocked.
+    static bool IsPackDue();
+    /// Unlocks the next pack, earned by clearing that level, and has the loader take its toys.
+    static void UnlockPack(int clearedLevel);
     static void OnPackUnlock(int level);
     /// Whether the newest pack is still featured in that level.
     static bool NeedPackObjectInLevel(int level);

@@ -1,6 +1,7 @@
 #include "engine/system/Input.h"
 #include "level/board/GameManager.h"
 #include "level/hud/ClockController.h"
+#include "level/hud/StateGame.h"
 #include "level/states/StateManager.h"
 
 using namespace Engine;
@@ -18,6 +19,7 @@ void GameManager::CheatKeyBoard() {
 }
 
 void GameManager::CheatNextLevel() {
+    KeepWin(Hud().StarCount);
     OnClear();
     AfterClockAddStar();
 }

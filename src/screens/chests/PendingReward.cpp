@@ -23,9 +23,10 @@ int Take(const std::string& key) {
 
 const PendingReward PendingReward::Chest("PendingChest");
 const PendingReward PendingReward::Offerwall("PendingOfferwall");
+const PendingReward PendingReward::Continue("PendingContinue");
 
 void PendingReward::PayLeftovers() {
-    for (const PendingReward& reward : {Chest, Offerwall}) {
+    for (const PendingReward& reward : {Chest, Offerwall, Continue}) {
         if (const int coins = reward.Claim()) GameData::IncreaseGem(coins);
     }
 }
@@ -38,6 +39,10 @@ void PendingReward::Add(Contents contents) const {
 
 int PendingReward::Coins() const {
     return Settings::GetInt(Key(keyPrefix, "Coins"));
+}
+
+void PendingReward::Withdraw() const {
+    for (const char* item : {"Coins", "Hints", "Freezes"}) Settings::Delete(Key(keyPrefix, item));
 }
 
 int PendingReward::Claim() const {

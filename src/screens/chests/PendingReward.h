@@ -4,6 +4,8 @@
 
 /// A reward that is the player's already, but waits for Claim. It is stored in the frame that empties the chest and
 /// taken out in the frame that pays it, so whenever the game is killed it is paid exactly once.
+/// A refund works the same way: it is stored with the payment, and withdrawn in the frame that delivers what was paid
+/// for; a kill in between gives the payment back.
 class PendingReward {
 public:
     struct Contents {
@@ -14,6 +16,8 @@ public:
 
     static const PendingReward Chest;
     static const PendingReward Offerwall;
+    /// The coins of a continue that has yet to take effect.
+    static const PendingReward Continue;
 
     /// Pays whatever was never claimed.
     static void PayLeftovers();
@@ -22,6 +26,8 @@ public:
     int Coins() const;
     /// Empties it. The boosters are paid; the coins are returned for the caller to pay, in this frame.
     [[nodiscard]] int Claim() const;
+    /// Empties it without paying.
+    void Withdraw() const;
 
 private:
     constexpr explicit PendingReward(std::string_view keyPrefix) : keyPrefix(keyPrefix) {}

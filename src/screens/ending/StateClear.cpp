@@ -1,7 +1,6 @@
 #include "screens/ending/StateClear.h"
 
 #include "engine/core/TextForms.h"
-#include "events/GameEventManager.h"
 #include "level/board/GameManager.h"
 #include "level/data/GameData.h"
 #include "level/packs/NewPackController.h"
@@ -30,7 +29,7 @@ bool IsLevelChestReady() {
 }  // namespace
 
 void StateClear::OnEnter(bool isAnim) {
-    if (const auto events = PMQGameEvent::GameEventManager::I()) events->OnCompleteLevel();
+    // The game's events heard of the win when it was stored (GameManager::KeepWin).
     ButtonNext->interactable = true;
     ++count;
     AudioSystem::playEffect("Win Orchestral", 1);

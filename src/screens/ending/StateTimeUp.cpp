@@ -6,6 +6,7 @@
 #include "level/hud/StateGame.h"
 #include "level/states/StateManager.h"
 #include "screens/audio/AudioSystem.h"
+#include "screens/chests/PendingReward.h"
 #include "screens/coins/CoinPart.h"
 #include "screens/coins/FreeCoinVideos.h"
 #include "screens/common/OfferwallButton.h"
@@ -135,6 +136,8 @@ void StateTimeUp::OnCoinClicked() {
     if (GameData::GetGem() < price) return StateManager::I().LoadPopup("Shop");
     const int change = SaturatingSubtract(0, price);
     GameData::IncreaseGem(change);
+    // Until the level goes on (GameManager::OnContinue), a kill gives the coins back at the next start.
+    PendingReward::Continue.Add({.coins = price});
     TrackingManager::I().TrackEvent("CoinContinue");
     Balance->IncreaseGemAndCallAction(change, [this] { ContinueLevel(); });
     OnContinue();

@@ -6,6 +6,7 @@
 #include "level/board/GameManager.h"
 #include "level/data/GameData.h"
 #include "level/hud/ClockController.h"
+#include "level/packs/NewPackController.h"
 #include "level/states/StateManager.h"
 #include "screens/chests/PendingReward.h"
 #include "screens/chests/StateOpenChest.h"
@@ -42,6 +43,9 @@ void StateHome::OnEnter(bool isAnim) {
     if (const auto events = PMQGameEvent::GameEventManager::I()) events->OnEnterHome(count);
     RepairLevel(RemoteConfigMgr::customData, AFramework::CloudService::CloudAuth::userID());
     PendingReward::PayLeftovers();
+    // A pack that a win earned, and that a kill kept from its popup.
+    if (NewPackController::IsPackDue())
+        NewPackController::UnlockPack(SaturatingSubtract(GameData::GetCurrentLevel(), 1));
 
     ButtonPlay->interactable = true;
     UpdatePiggyBankUI();

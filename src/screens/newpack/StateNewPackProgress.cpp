@@ -2,7 +2,6 @@
 
 #include "level/board/GameManager.h"
 #include "level/packs/NewPackController.h"
-#include "level/packs/ObjectLoader.h"
 #include "level/states/StateManager.h"
 #include "screens/newpack/PackProgress.h"
 
@@ -15,13 +14,6 @@ constexpr Vec2 unfoldedSize{0, 150};
 constexpr float unfoldTime = 0.3f;
 constexpr float fillDelay = 1;
 constexpr float showTime = 2.2f;
-
-void UnlockPack() {
-    NewPackController::ResetLevelProgressUnlockPack();
-    NewPackController::IncreaseTotalPackUnlocked();
-    NewPackController::OnPackUnlock(GameManager::I().currentLevel);
-    ObjectLoader::I().UpDateTempTemplates(NewPackController::NewestPackName());
-}
 
 }  // namespace
 
@@ -49,7 +41,7 @@ void StateNewPackProgress::IncreaseProgressAnimation() {
     Tweens::Fade(*ProgressCvg, 1, unfoldTime).Delayed(unfoldTime);
 
     const PackProgress progress(ProgressImage, ProgressText);
-    if (progress.IsComplete()) UnlockPack();
+    if (progress.IsComplete()) NewPackController::UnlockPack(GameManager::I().currentLevel);
     progress.AnimateLastLevel(fillDelay);
     Tweens::After(*this, showTime, [] {
         StateManager::I().ExitPopUp();

@@ -30,11 +30,15 @@ Tween Toss(Object& coin, const Object& from, const Object& to) {
 
 }  // namespace
 
+void StatePiggyBankAnimation::PayLevelCoins() {
+    isSpilling = PiggyBankController::IsFull();
+    if (!isSpilling) PiggyBankController::IncreaseProgress(coinsPerLevel);
+}
+
 void StatePiggyBankAnimation::OnEnter(bool isAnim) {
-    if (PiggyBankController::IsFull()) {
+    if (isSpilling) {
         PlayAnimCoinToPiggyAndOut();
     } else {
-        PiggyBankController::IncreaseProgress(coinsPerLevel);
         quantityFrom = PiggyBankController::GetPiggybankProgress() - coinsPerLevel;
         PiggyQuantity->text = std::to_string(quantityFrom);
         PlayAnimCoinToPiggy();

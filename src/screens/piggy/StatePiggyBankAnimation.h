@@ -2,9 +2,13 @@
 
 #include "level/states/GameState.h"
 
-/// After a cleared level: drops that level's coins into the piggy bank, then leads on to the star multiplier.
+/// After a cleared level: shows that level's coins dropping into the piggy bank, then leads on to the star multiplier.
 class StatePiggyBankAnimation final : public GameState {
 public:
+    /// Stores a won level's coins in the bank, in the frame that counts the win, so that no kill parts the two. The
+    /// popup then shows them falling in, or spilling past a bank that was full already.
+    static void PayLevelCoins();
+
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;
 
@@ -31,6 +35,8 @@ private:
     void Jolt(const std::string& sound);
 
     int quantityFrom = 0;
+    /// The bank was full when the level paid, and took nothing.
+    static inline bool isSpilling = false;
 };
 
 void LayOutPiggyBankAnimation(Engine::Object& root);

@@ -72,8 +72,9 @@ int StateStarMultiple::MultipleIndex() const {
     return std::find_if(zones.begin(), zones.end() - 1, [t](const Zone& zone) { return t <= zone.end; })->multiplier;
 }
 
+// The win has stored the stars once already (GameManager::KeepWin): a claim only counts, and a video adds the rest.
+
 void StateStarMultiple::OnClaimClicked() {
-    GameData::IncreaseStarChestProgress(Stars());
     GameData::IncreaseStarMultipleCount(1);
     Leave();
 }
@@ -86,7 +87,7 @@ void StateStarMultiple::OnMultipleClaimClicked() {
 
 void StateStarMultiple::ClaimMultiple() {
     const int multiplier = MultipleIndex();
-    GameData::IncreaseStarChestProgress(SaturatingMultiply(Stars(), multiplier));
+    GameData::IncreaseStarChestProgress(SaturatingMultiply(Stars(), multiplier - 1));
     GameData::ResetStarMultipleCount();
     TrackVideoClaim(multiplier);
     StartRoutine(AfterMultiple(multiplier));

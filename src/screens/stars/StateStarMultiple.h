@@ -4,7 +4,8 @@
 
 #include "level/states/GameState.h"
 
-/// Pays a level's stars into the star chest: once, or for a video as many times as a swinging indicator shows.
+/// Shows the stars that a won level has paid into the star chest, and for a video pays them again as many times
+/// more as a swinging indicator shows.
 class StateStarMultiple final : public GameState {
 public:
     struct Zone {

@@ -4,15 +4,22 @@
 #include "engine/system/Input.h"
 #include "level/states/StateManager.h"
 #include "screens/piggy/PiggyBankController.h"
+#include "screens/piggy/StatePiggyBankAnimation.h"
 #include "support/ScenePlay.h"
 
 using namespace Engine;
 
 namespace {
 
-/// The popup that drops a cleared level's coins into the bank, on the main scene.
+/// The popup that shows a cleared level's coins dropping into the bank, on the main scene.
 class PiggyBankAnimation : public ScenePlay {
 protected:
+    /// As a win does: it stores the coins, and then the popup shows them.
+    static void OpenAfterAWin() {
+        StatePiggyBankAnimation::PayLevelCoins();
+        StateManager::I().LoadPopup("StatePiggyBankAnimation");
+    }
+
     /// Opens the popup, presses the key half-way, and counts the coins that are heard to land.
     int LandingsWithKey(char key, bool isQa) {
         Device::Set({.qa = isQa});
@@ -23,7 +30,7 @@ protected:
         const Subscription listening = Audio::Played().Subscribe([&](const std::string& clip) {
             landings += clip.ends_with("Pick Coin 3") || clip.ends_with("Button Click");
         });
-        StateManager::I().LoadPopup("StatePiggyBankAnimation");
+        OpenAfterAWin();
         Wait(1);
         Input::FeedKey(Input::Key{key});
         Wait(3);
@@ -51,8 +58,10 @@ TEST_F(PiggyBankAnimation, ABankNearlyFullCountsUpToItsCapAndAFullOneSpills) {
     Settings::SetInt(PiggyBankController::PROGRESS, 580);
     const auto shows = [this](const std::string& text) { return std::ranges::count(Texts(), text) == 1; };
 
-    StateManager::I().LoadPopup("StatePiggyBankAnimation");
+    StatePiggyBankAnimation::PayLevelCoins();
     EXPECT_EQ(PiggyBankController::GetPiggybankProgress(), 600);
+    StateManager::I().LoadPopup("StatePiggyBankAnimation");
+    EXPECT_EQ(PiggyBankController::GetPiggybankProgress(), 600) << "the popup only shows the coins";
     EXPECT_TRUE(shows("550"));
     Wait(0.7);
     EXPECT_TRUE(shows("555"));
@@ -62,7 +71,7 @@ TEST_F(PiggyBankAnimation, ABankNearlyFullCountsUpToItsCapAndAFullOneSpills) {
     StateManager::I().ExitPopUp();
     Wait(1);
 
-    StateManager::I().LoadPopup("StatePiggyBankAnimation");
+    OpenAfterAWin();
     EXPECT_TRUE(shows("FULL"));
     Wait(3);
     EXPECT_TRUE(shows("FULL"));

@@ -44,6 +44,7 @@ TEST_F(StarMultiple, TheIndicatorSwingsFromEndToEndOnceASecond) {
     EXPECT_THAT(Texts(), testing::Contains("CLAIM x2"));
 }
 
+// The win has stored the stars once; a video adds them as many times more as the arrow shows, up to a full chest.
 TEST_F(StarMultiple, AVideoPaysTheStarsTimesWhereTheArrowStoppedUpToAFullChest) {
     constexpr int stars = 6;
     const struct {
@@ -66,6 +67,7 @@ TEST_F(StarMultiple, AVideoPaysTheStarsTimesWhereTheArrowStoppedUpToAFullChest) 
     for (const auto& [arrow, chestBefore, triplesBefore, chestAfter, reported] : claims) {
         SCOPED_TRACE(arrow);
         GameData::SetStarChestProgress(chestBefore);
+        GameData::IncreaseStarChestProgress(stars);
         GameData::IncreaseStarMultipleCount(2);
         Settings::SetInt("starVideo3Count", triplesBefore);
         StateManager::I().LoadPopup("StarMultiple");
