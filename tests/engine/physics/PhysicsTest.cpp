@@ -73,24 +73,51 @@ TEST(Physics, StepsAreFixedWhateverTheFrameRate) {
 }
 
 TEST_F(PhysicsTest, ASleeperFallsHoweverItsSupportIsTakenAway) {
+    // A crate on the table, a shelf that the game moves (as it moves the chute), and a ledge that never moves.
+    const std::map<std::string, std::function<Object&()>> supports{
+        {"crate",
+         []() -> Object& {
+             return AddCrate({0, 0.5f, 0}).Owner();
+         }},
+        {"shelf",
+         []() -> Object& {
+             RigidBody& shelf = AddCrate({0, 2.5f, 0});
+             shelf.isKinematic = true;
+             return shelf.Owner();
+         }},
+        {"ledge",
+         []() -> Object& {
+             Object& ledge = Scene::Create("Ledge");
+             ledge.localPosition = {0, 2.5f, 0};
+             ledge.Add<BoxCollider>();
+             return ledge;
+         }},
+    };
     const std::map<std::string, std::function<void(Object&)>> removals{
         {"hidden", [](Object& below) { below.SetActive(false); }},
         {"destroyed", [](Object& below) { below.Destroy(); }},
         {"moved", [](Object& below) { below.localPosition.x += 3; }},
         {"disabled", [](Object& below) { below.Require<BoxCollider>().SetEnabled(false); }},
         {"made a trigger", [](Object& below) { below.Require<BoxCollider>().isTrigger = true; }},
+        {"shrunk", [](Object& below) { Tweens::Scale(below, 0.01f, 0.5f); }},
     };
-    for (const auto& [name, remove] : removals) {
-        RigidBody& below = AddCrate({0, 0.5f, 0});
-        RigidBody& above = AddCrate({0, 1.5f, 0});
-        app.Run(2);
-        ASSERT_TRUE(above.IsSleeping()) << name;
-        ASSERT_NEAR(above.Owner().Position().y, 1.5f, 0.05f) << name;
+    for (const auto& [kind, support] : supports) {
+        for (const auto& [name, remove] : removals) {
+            Object& below = support();
+            const float shelfHeight = below.localPosition.y + 1;
+            RigidBody& above = AddCrate({0, shelfHeight, 0});
+            app.Run(2);
+            ASSERT_TRUE(above.IsSleeping()) << kind << " " << name;
+            ASSERT_NEAR(above.Owner().Position().y, shelfHeight, 0.05f) << kind << " " << name;
 
-        remove(below.Owner());
-        app.Run(1);
-        EXPECT_NEAR(above.Owner().Position().y, 0.5f, 0.05f) << name;
-        above.Owner().Destroy();
+            const Handle<Object> taken = below;
+            remove(below);
+            app.Run(2.5);
+            EXPECT_NEAR(above.Owner().Position().y, 0.5f, 0.05f) << kind << " " << name;
+            above.Owner().Destroy();
+            if (taken) taken->Destroy();
+            app.Run(0.1);
+        }
     }
 }
 
