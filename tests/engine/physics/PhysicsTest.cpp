@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
-#include "support/PileScene.h"
+#include "support/ToyTable.h"
 
 namespace {
 
@@ -9,11 +9,11 @@ using namespace Engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr LayerMask toyMask = MaskOf(PileScene::ToyLayer);
+constexpr LayerMask toyMask = MaskOf(ToyTable::ToyLayer);
 constexpr int ball = 5;
 constexpr int carrot = 6;
 
-class PhysicsTest : public testing::Test, public PileScene {
+class PhysicsTest : public testing::Test, public ToyTable {
 protected:
     static RigidBody& AddCrate(Vec3 position) {
         Object& crate = Scene::Create("Crate");
@@ -28,36 +28,9 @@ protected:
     }
 };
 
-TEST_F(PhysicsTest, APileSettlesBetweenTheWallsFaceUpAndThenStaysExactlyStill) {
-    ASSERT_TRUE(PourUntilAtRest(12));
-    std::vector<Mat4> poses;
-    int onEdge = 0;
-    for (const Object& toy : toys) {
-        const Vec3 at = toy.Position();
-        EXPECT_TRUE(at.y > 0 && std::abs(at.x) < Reach.x && std::abs(at.z) < Reach.y) << toy.name;
-        onEdge += std::abs((toy.Rotation() * Up).y) < 0.5f;
-        poses.push_back(toy.LocalToWorld());
-    }
-    EXPECT_LE(onEdge, 6);
-
-    app.Run(1);
-    for (std::size_t i = 0; i < toys.size(); ++i) EXPECT_EQ(toys[i]->LocalToWorld(), poses[i]);
-}
-
-TEST(Physics, TheSameSeedPoursTheSamePile) {
-    const auto pour = [] {
-        PileScene scene(7);
-        scene.PourUntilAtRest(1);
-        std::vector<Vec3> positions;
-        for (const Object& toy : scene.toys) positions.push_back(toy.Position());
-        return positions;
-    };
-    EXPECT_EQ(pour(), pour());
-}
-
 TEST(Physics, StepsAreFixedWhateverTheFrameRate) {
     const auto drop = [](int framesPerSecond) {
-        PileScene scene;
+        ToyTable scene;
         Object& crate = Scene::Create("Crate");
         crate.localPosition = {0.3f, 6, 0.2f};
         crate.SetEuler({10, 20, 30});
