@@ -148,7 +148,11 @@ TEST_F(PhysicsTest, TheChuteFollowsItsTopEachTimeItIsShown) {
         chute.SetActive(true);
         Tweens::Move(links.front()->Owner(), {0, 11, z}, 0.5f);
         app.Run(5);
-        EXPECT_LT(glm::distance(links.back()->Owner().Position(), Vec3(0, 7, z)), 0.4f);
+        // The mouth hangs from beside its neck, below the hose, and leans back up the table.
+        const Object& mouth = links.back()->Owner();
+        EXPECT_LT(glm::distance(mouth.Position(), Vec3(0, 6.6f, z)), 0.3f)
+            << mouth.Position().y << " " << mouth.Position().z;
+        EXPECT_LT((mouth.Rotation() * Up).z, -0.7f);
         chute.SetActive(false);
     }
 }

@@ -83,6 +83,23 @@ TEST(Pile, NoToyIsLeftUpInTheAirOnceThePileSleeps) {
     }
 }
 
+TEST(Pile, APileOfAnySizeLiesAboutEvenlyOverTheUpperAndLowerHalvesOfTheMat) {
+    for (const int level : {1, 2, 3, 4, PileScene::FullLevel}) {
+        int upper = 0;
+        int toys = 0;
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            PileScene scene(seed, level);
+            ASSERT_TRUE(scene.PourUntilAtRest(15));
+            const Room room = BetweenTheWalls();
+            for (const GameManager::Toy& toy : PileScene::Toys()) {
+                upper += toy->Owner().Position().z > (room.min.y + room.max.y) / 2;
+                ++toys;
+            }
+        }
+        EXPECT_NEAR(float(upper) / float(toys), 0.5f, 0.15f) << "level index " << level;
+    }
+}
+
 TEST(Pile, ASettledPileUnderItsInterfaceIsNeitherSimulatedNorDrawnAgain) {
     const Surface surface;
     PileScene scene;
