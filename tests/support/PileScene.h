@@ -25,6 +25,7 @@ public:
         while (screens.CurrentStateName() != "Home" || screens.IsBusy()) app().Step();
         app().Run(homeSeconds);
         screens.StateBoosterSelection->OnPlayClicked();
+        if (!GameManager::I().IsSpawning()) throw std::runtime_error("The level did not begin to pour");
     }
 
     Engine::App& app() { return game.App(); }
