@@ -20,11 +20,12 @@ public:
         : game({.dataFolder = folder.Path(), .firstScene = "Main", .seed = seed, .size = glm::ivec2(540, 960)}) {
         Engine::Settings::SetInt("level", level);
         game.Launch();
-        // As a player does: from the home screen, once it has opened what it opens, through the boosters' Play.
-        const StateManager& screens = StateManager::I();
-        while (screens.CurrentStateName() != "Home" || screens.IsBusy()) app().Step();
+        // The main scene is built in the first frame. Then, as a player does: from the home screen, once it has opened
+        // what it opens, through the boosters' Play.
+        app().Step();
+        while (!IsHomeShown()) app().Step();
         app().Run(homeSeconds);
-        screens.StateBoosterSelection->OnPlayClicked();
+        StateManager::I().StateBoosterSelection->OnPlayClicked();
         if (!GameManager::I().IsSpawning()) throw std::runtime_error("The level did not begin to pour");
     }
 
@@ -51,6 +52,11 @@ public:
 
 private:
     static constexpr double homeSeconds = 2;
+
+    static bool IsHomeShown() {
+        const StateManager& screens = StateManager::I();
+        return screens.CurrentStateName() == "Home" && !screens.IsBusy();
+    }
 
     static bool Falling() {
         return std::ranges::any_of(Toys(),
