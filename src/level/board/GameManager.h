@@ -208,6 +208,9 @@ private:
     /// Stores all that a win earns, with its stars, in the frame that ends the level: the popups after it only show
     /// and multiply them.
     void KeepWin(int stars);
+    /// The level goes on after a continue: it is saved as it now stands in the frame that ends the refund of a coin
+    /// continue, since the loss had emptied the saved board.
+    void KeepContinue();
 
     void UpdateHintButton();
     void UsePreboosters();
