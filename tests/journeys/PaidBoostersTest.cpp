@@ -109,6 +109,31 @@ TEST_F(PaidBoosters, BoostersInForceAreInTheSavedBoardBeforeAnyPause) {
     EXPECT_NEAR(ClockOf(restored), boosterLevelTime + extraTime, 4);
 }
 
+TEST_F(PaidBoosters, ALevelThatPlayDidNotPayForStartsWithoutTheBoostersStillPicked) {
+    // Home's Play begins a new level at once when the saved board cannot be read, as when it was cut short.
+    game.Set("level", boosterLevel);
+    game.Set("magnetActive", 1);
+    game.Set("timeActive", 1);
+    game.Set("magnet", 3);
+    game.Set("timeBooster", 3);
+    game.Set("gameData", SmallBoard{}.Text().substr(0, 40));
+    game.Launch();
+    const View level = bot.EnterLevel(6);
+    EXPECT_THAT(level.objects, SizeIs(2 * 42));
+    EXPECT_LE(ClockOf(level), boosterLevelTime);
+    EXPECT_EQ(game.Get("magnet"), 3);
+    EXPECT_EQ(game.Get("timeBooster"), 3);
+
+    // What is picked still goes with the next level that Play begins, and is paid for there.
+    game.TapWhenReady("Game/Pause");
+    game.TapWhenReady("Pause/Restart");
+    const View restarted = bot.EnterLevel(6);
+    EXPECT_LT(restarted.objects.size(), level.objects.size());
+    EXPECT_GT(ClockOf(restarted), boosterLevelTime);
+    EXPECT_EQ(game.Get("magnet"), 2);
+    EXPECT_EQ(game.Get("timeBooster"), 2);
+}
+
 /// When the game is paused: as the icon takes off, or while the clock counts the minute up.
 class ExtraTimeMoments : public PaidBoosters, public testing::WithParamInterface<bool> {};
 

@@ -79,11 +79,11 @@ void GameManager::EndTutorialBoosterFreeze() {
 }
 
 void GameManager::UsePreboosters() {
-    const bool usesMagnet = StateBoosterSelection::IsMagnetActive();
+    const bool usesMagnet = StateBoosterSelection::IsMagnetPaidFor();
     isSpawning = usesMagnet;
     // The magnet saves the board itself, once it has taken its toys away.
     if (usesMagnet) DoMagnetThing();
-    if (!StateBoosterSelection::IsTimeActive()) return;
+    if (!StateBoosterSelection::IsTimePaidFor()) return;
     ClockController->PrepareAddTime(StateGame::extraTimeSeconds);
     if (usesMagnet) {
         Tweens::After(*this, magnetLeaveDelay + magnetMoveTime, [] { Hud().OnUsePreboosterTime(); });
