@@ -50,15 +50,18 @@ protected:
         return bot.EnterLevel(0.5);
     }
 
+    /// A toy of that type on the board.
+    void TapOne(int type) {
+        for (const Json& toy : game.See().objects) {
+            if (toy["type"] != type || toy["x"].is_null() || toy["held"] == true) continue;
+            return game.Tap(toy["x"], toy["y"]);
+        }
+    }
+
     /// Two toys of that type, as fast as a finger can; returns in the frame in which they form a pair.
     void TapPair(int type) {
-        for (int twin = 0; twin < 2; ++twin) {
-            for (const Json& toy : game.See().objects) {
-                if (toy["type"] != type || toy["x"].is_null() || toy["held"] == true) continue;
-                game.Tap(toy["x"], toy["y"]);
-                break;
-            }
-        }
+        TapOne(type);
+        TapOne(type);
     }
 
     /// The board as the game saves it when it is left.
@@ -227,6 +230,25 @@ TEST_P(PairMoments, APairThatIsLeftBeforeItPaysItsStarsIsMatchedAgainAfterAKill)
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLast, PairMoments, testing::Bool());
+
+TEST_F(PaidBoosters, APairLeftWithSixOthersInTheHolderIsMatchedAgainWithoutFillingIt) {
+    // Six types are held; one twin makes a pair, and a seventh type goes in before that pair has paid.
+    game.Set("level", 5);
+    game.Set("gameData", SmallBoard{.lying = {1, 0, 0, 2, 3, 4, 5, 6}, .held = {1, 2, 3, 4, 5, 6}}.Text());
+    game.Launch();
+    bot.EnterLevel(1);
+    TapOne(1);
+    TapOne(0);
+    ASSERT_THAT(Bot::Held(game.See()), SizeIs(6));
+    game.Foreground(false);
+    game.Kill();
+
+    game.Launch();
+    const View restored = bot.EnterLevel(2);
+    EXPECT_FALSE(restored.HasPopup("TimeUp"));
+    EXPECT_THAT(Bot::Held(restored), SizeIs(6));
+    EXPECT_EQ(SaveByLeaving()["starCount"], 1);
+}
 
 TEST_F(PaidBoosters, StarsStillToFlyWhenTheGameIsLeftAreSavedWithTheOthers) {
     game.Set("level", 5);
