@@ -1,24 +1,12 @@
 // A booster is paid for at a tap and a match pays its stars, but what they give comes a moment later. The game may be
 // paused or killed in between; these play such moments and check that the player keeps what was paid and earned.
 
-#include <regex>
-
 #include "support/Bot.h"
 #include "support/SmallBoard.h"
 
 namespace {
 
 using testing::SizeIs;
-
-/// The seconds that the clock shows.
-int ClockOf(const View& view) {
-    static const std::regex clock(R"((\d\d):(\d\d))");
-    std::smatch parts;
-    for (const std::string& text : view.texts) {
-        if (std::regex_match(text, parts, clock)) return std::stoi(parts[1]) * 60 + std::stoi(parts[2]);
-    }
-    throw std::runtime_error("No clock is showing");
-}
 
 /// Level 33 takes both boosters before it begins; its own time is 285 s.
 constexpr int boosterLevel = 32;
@@ -109,7 +97,7 @@ TEST_F(PaidBoosters, BoostersInForceAreInTheSavedBoardBeforeAnyPause) {
     EXPECT_EQ(game.Get("timeBooster"), 2);
     const View restored = bot.EnterLevel(0.5);
     EXPECT_THAT(restored.objects, SizeIs(left));
-    EXPECT_NEAR(ClockOf(restored), boosterLevelTime + extraTime, 4);
+    EXPECT_NEAR(restored.ClockSeconds(), boosterLevelTime + extraTime, 4);
 }
 
 TEST_F(PaidBoosters, ALevelThatPlayDidNotPayForStartsWithoutTheBoostersStillPicked) {
@@ -123,7 +111,7 @@ TEST_F(PaidBoosters, ALevelThatPlayDidNotPayForStartsWithoutTheBoostersStillPick
     game.Launch();
     const View level = bot.EnterLevel(6);
     EXPECT_THAT(level.objects, SizeIs(2 * 42));
-    EXPECT_LE(ClockOf(level), boosterLevelTime);
+    EXPECT_LE(level.ClockSeconds(), boosterLevelTime);
     EXPECT_EQ(game.Get("magnet"), 3);
     EXPECT_EQ(game.Get("timeBooster"), 3);
 
@@ -132,7 +120,7 @@ TEST_F(PaidBoosters, ALevelThatPlayDidNotPayForStartsWithoutTheBoostersStillPick
     game.TapWhenReady("Pause/Restart");
     const View restarted = bot.EnterLevel(6);
     EXPECT_LT(restarted.objects.size(), level.objects.size());
-    EXPECT_GT(ClockOf(restarted), boosterLevelTime);
+    EXPECT_GT(restarted.ClockSeconds(), boosterLevelTime);
     EXPECT_EQ(game.Get("magnet"), 2);
     EXPECT_EQ(game.Get("timeBooster"), 2);
 }
@@ -146,16 +134,16 @@ TEST_P(ExtraTimeMoments, ExtraTimeOnItsWayToTheClockIsSavedWithTheClock) {
     bot.EnterLevel(0, {timeToggle});
     if (GetParam()) {
         game.WaitUntil("the clock to count up", [this](const View& view) {
-            const int shown = ClockOf(view);
+            const int shown = view.ClockSeconds();
             if (shown <= boosterLevelTime) game.Wait(1.0 / 60);
             return shown > boosterLevelTime;
         });
     }
-    ASSERT_LT(ClockOf(game.See()), boosterLevelTime + extraTime - 10);
+    ASSERT_LT(game.See().ClockSeconds(), boosterLevelTime + extraTime - 10);
     PauseAtOnce();
     EXPECT_NEAR(Saved()["remainTime"].get<double>(), boosterLevelTime + extraTime, 1);
 
-    EXPECT_NEAR(ClockOf(GoHomeAndBack()), boosterLevelTime + extraTime, 1);
+    EXPECT_NEAR(GoHomeAndBack().ClockSeconds(), boosterLevelTime + extraTime, 1);
     EXPECT_EQ(game.Get("timeBooster"), 2);
 }
 
@@ -171,14 +159,14 @@ TEST_F(PaidBoosters, AFreezeGoesOnAfterPauseHomeAndPlayForTheTimeItHadLeft) {
     game.Tap("Game/Pause");
     game.WaitForPopup("Pause");
 
-    const int frozen = ClockOf(GoHomeAndBack());
+    const int frozen = GoHomeAndBack().ClockSeconds();
     EXPECT_FALSE(game.See().CanTap("Game/FreezeTime"));
     // Seven seconds were left, and the restored clock waits a second before it runs.
     game.Wait(7.5);
-    EXPECT_EQ(ClockOf(game.See()), frozen);
+    EXPECT_EQ(game.See().ClockSeconds(), frozen);
     EXPECT_FALSE(game.See().CanTap("Game/FreezeTime"));
     game.Wait(2);
-    EXPECT_LT(ClockOf(game.See()), frozen);
+    EXPECT_LT(game.See().ClockSeconds(), frozen);
     EXPECT_TRUE(game.See().CanTap("Game/FreezeTime"));
     EXPECT_EQ(game.Get("freeze"), 4);
     EXPECT_THAT(game.Heard().Events("UseFreeze"), SizeIs(1));
