@@ -172,20 +172,41 @@ TEST_F(PaidBoosters, AFreezeGoesOnAfterPauseHomeAndPlayForTheTimeItHadLeft) {
     EXPECT_THAT(game.Heard().Events("UseFreeze"), SizeIs(1));
 }
 
-TEST_F(PaidBoosters, AHintStillRisingWhenTheGameIsLeftEndsInTheHolder) {
+/// The game dies while a hint lifts its toys: left for another app first, or with no warning while it is in front.
+class HintMoments : public PaidBoosters, public testing::WithParamInterface<bool> {};
+
+TEST_P(HintMoments, AHintStillRisingWhenTheGameDiesEndsInTheHolder) {
     game.Set("level", 5);
     game.Set("gameData", SmallBoard{.lying = {0, 0, 1, 1}}.Text());
     game.Launch();
     bot.EnterLevel();
     game.Tap("Game/Hint");
-    game.Foreground(false);
+    if (GetParam()) game.Foreground(false);
     game.Kill();
 
     game.Launch();
     game.Wait(1);
     EXPECT_EQ(game.Get("hint"), 4);
-    const View restored = bot.EnterLevel(1);
-    EXPECT_THAT(restored.objects, SizeIs(2));
+    EXPECT_THAT(bot.EnterLevel(1).objects, SizeIs(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftAndInFront, HintMoments, testing::Bool());
+
+// Paid for at the tap, the freeze is in the board from that frame, as the hint is.
+TEST_F(PaidBoosters, AFreezeGoesOnWhenTheGameDiesJustAfterTheTap) {
+    game.Set("level", 9);
+    game.Set("gameData", SmallBoard{}.Text());
+    game.Launch();
+    bot.EnterLevel();
+    game.Tap("Game/FreezeTime");
+    game.Wait(0.5);
+    game.Kill();
+
+    game.Launch();
+    const int frozen = bot.EnterLevel(1).ClockSeconds();
+    game.Wait(3);
+    EXPECT_EQ(game.See().ClockSeconds(), frozen);
+    EXPECT_EQ(game.Get("freeze"), 4);
 }
 
 /// A level is left in the frame in which a pair forms: the first of two pairs, or the last.

@@ -48,6 +48,8 @@ void GameManager::OnHint() {
         AddObjectToHolder(toy, true, true);
         if (--missing == 0) break;
     }
+    // The stock paid for it in this frame, so the board keeps it from this frame on, even if the game dies unwarned.
+    CheckAndSaveGame();
 }
 
 GameManager::Toy GameManager::GetHintObject(Toy drag) const {
@@ -66,6 +68,7 @@ void GameManager::OnFreeze() {
     }
     BoosterUsage::Freeze.Record();
     ClockController->StartFreeze();
+    CheckAndSaveGame();
 }
 
 void GameManager::EndTutorialBoosterHint() {
