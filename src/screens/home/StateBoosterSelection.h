@@ -27,6 +27,10 @@ public:
 
     static bool IsMagnetActive();
     static bool IsTimeActive();
+    /// Picked, and taken from the stock by Play for the level now beginning. A level begun without this popup, as
+    /// Home's Play does when the saved board cannot be read, has paid for neither, whatever is picked.
+    static bool IsMagnetPaidFor();
+    static bool IsTimePaidFor();
     static void ResetAllPreboosterStatus();
 
     /// Play takes the picked boosters from the stock at once, but the level puts them to work only once its pile has
