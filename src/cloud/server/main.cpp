@@ -37,6 +37,12 @@ void DescribeOptions(CLI::App& command, Cloud::BackendOptions& backend, Cloud::S
         .add_option("--remote", backend.remoteValuesFile, "Remote values as a JSON object; by default the game's own")
         ->type_name("FILE")
         ->check(existingFile);
+    command
+        .add_option("--accounts-per-address", backend.newAccountsPerAddress,
+                    "New accounts that one address may make in a day; 0 for any number")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber.description(""))
+        ->capture_default_str();
     auto* certificate = command.add_option("--cert", server.certificateFile, "Certificate chain (PEM), to serve TLS")
                             ->type_name("FILE");
     auto* key = command.add_option("--key", server.keyFile, "Private key of the certificate (PEM)")->type_name("FILE");
