@@ -131,7 +131,7 @@ TEST(Exposure, HeadersAreBoundedInCountAndSizeAndCostNoLastingMemory) {
 TEST(Exposure, HundredsOfSlowAndIdleConnectionsStarveNobodyAndASlowRequestIsCutOff) {
     constexpr int slowCount = 200, idleCount = 200;
     const TempFolder folder;
-    const CloudServerProcess server(folder.Path(), {"--request-timeout", "2"});
+    CloudServerProcess server(folder.Path(), {"--request-timeout", "2"});
     std::vector<std::unique_ptr<RawConnection>> slow, idle;
     for (int i = 0; i < slowCount; ++i) {
         slow.push_back(std::make_unique<RawConnection>(server.Port()));
@@ -165,11 +165,17 @@ TEST(Exposure, HundredsOfSlowAndIdleConnectionsStarveNobodyAndASlowRequestIsCutO
     EXPECT_LT(slowestCheck, 1s) << checks << " checks";
     const auto closed = std::ranges::count_if(slow, [](const auto& connection) { return connection->IsClosed(); });
     EXPECT_EQ(closed, slowCount);
+
+    // The idle ones are still open, and hold up no stop.
+    const auto stopStart = Clock::now();
+    EXPECT_TRUE(server.Stop(SIGTERM));
+    EXPECT_LT(Clock::now() - stopStart, 1s);
 }
 
 TEST(Exposure, OneAddressMakesOnlySoManyAccountsADay) {
+    constexpr int allowed = 5;
     const TempFolder folder;
-    const CloudServerProcess server(folder.Path());
+    const CloudServerProcess server(folder.Path(), {"--accounts-per-address", std::to_string(allowed)});
     Cloud::HttpTransport transport{Cloud::Url(server.Url())};
     const Json bulky = {{"gameData", {{"missionpass", std::string(120 * 1024, 'x')}}}};
     const auto throwAway = [&](int i) {
@@ -179,7 +185,6 @@ TEST(Exposure, OneAddressMakesOnlySoManyAccountsADay) {
         return client;
     };
 
-    const int allowed = Cloud::BackendOptions().newAccountsPerAddress;
     const Client first = throwAway(0);
     for (int i = 1; i < allowed; ++i) throwAway(i);
     Client more{&transport};
