@@ -35,8 +35,7 @@ public:
 /// What every connection of one server shares. Any thread may use it.
 class Shared {
 public:
-    Shared(asio::io_context& network, asio::thread_pool& workers, Transport& backend, std::chrono::seconds timeout)
-        : network(network), workers(workers), backend(backend), requestTimeout(timeout) {}
+    Shared(Transport& backend, std::chrono::seconds timeout) : backend(backend), requestTimeout(timeout) {}
 
     void Remember(const std::shared_ptr<Connection>& connection);
     void Forget(const Connection* connection);
@@ -44,8 +43,6 @@ public:
     /// New requests are refused from here on, and each connection is stopped.
     void StopAll();
 
-    asio::io_context& network;
-    asio::thread_pool& workers;
     Transport& backend;
     const std::chrono::seconds requestTimeout;
     std::atomic<bool> isStopping = false;
@@ -73,6 +70,8 @@ public:
             AwaitRequest();
         }
     }
+
+    auto Executor() { return stream.get_executor(); }
 
     void Stop() override {
         asio::post(stream.get_executor(), [self = this->shared_from_this()] {
@@ -156,19 +155,13 @@ private:
                          });
     }
 
-    // The backend blocks, so it works on a thread of its own while this connection waits for nothing.
+    // The backend holds this thread until its transaction is on the disk, while the others serve everyone else.
+    // Handing the work to other threads and back would cost two wake-ups a request, which on a busy machine are
+    // most of its time.
     void Dispatch() {
         ++served;
         const bool keepOpen = parser->get().keep_alive();
-        asio::post(shared.workers, [self = this->shared_from_this(), keepOpen, head = std::move(head),
-                                    body = std::move(parser->get().body()),
-                                    // Holds the network's threads until the answer is written.
-                                    work = asio::make_work_guard(shared.network)] {
-            Routes::Answer answer = Routes::Respond(self->shared.backend, head, body);
-            asio::post(self->stream.get_executor(), [self, keepOpen, answer = std::move(answer)]() mutable {
-                self->Answer(std::move(answer), keepOpen);
-            });
-        });
+        Answer(Routes::Respond(shared.backend, head, parser->get().body()), keepOpen);
     }
 
     void Fail(beast::error_code error) {

@@ -15,12 +15,8 @@ namespace {
 
 // Beyond this many connections a new one is closed at once; the process raises its limit of open files above it.
 constexpr std::size_t maxConnections = 10'000;
-// The backend's requests wait for one another's transactions, and those that wait together are written together.
-constexpr std::size_t workerCount = 32;
-
-std::size_t NetworkThreadCount() {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 8);
-}
+// Requests that wait for the disk together are written in one transaction, so there are more loops than cores.
+constexpr std::size_t loopCount = 64;
 
 std::optional<asio::ssl::context> Tls(const ServerOptions& options) {
     if (options.certificateFile.empty()) return std::nullopt;
@@ -62,25 +58,40 @@ void Shared::StopAll() {
     for (const auto& connection : stopping) connection->Stop();
 }
 
-/// The listening socket, the threads that wait on every connection, and those that run the backend.
+namespace {
+
+/// A thread and the connections that it alone serves. A request is read, run on the backend and answered by the
+/// thread that heard it: handing it on would cost a wake-up, which on a busy machine is most of a request's time.
+/// While the backend holds the thread, its other connections wait, but only for that request.
+struct Loop {
+    asio::io_context io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+    std::thread thread{[this] { io.run(); }};
+};
+
+}  // namespace
+
+/// The listening socket on a thread of its own, and the loops that serve the connections.
 class HttpServer::Network {
 public:
     Network(Transport& backend, const ServerOptions& options)
-        : tls(Tls(options)), shared(io, workers, backend, options.requestTimeout) {
+        : tls(Tls(options)), shared(backend, options.requestTimeout) {
         Listen(options);
+        for (std::size_t i = 0; i < loopCount; ++i) loops.push_back(std::make_unique<Loop>());
         Accept();
-        for (std::size_t i = 0; i < NetworkThreadCount(); ++i) threads.emplace_back([this] { io.run(); });
+        listening = std::thread([this] { io.run(); });
     }
 
     ~Network() {
-        asio::post(acceptor.get_executor(), [this] {
+        asio::post(io, [this] {
             acceptor.close();
             retry.cancel();
             shared.StopAll();
         });
-        // The threads end once the last connection has: those with the backend are answered first.
-        for (std::thread& thread : threads) thread.join();
-        workers.join();
+        listening.join();
+        // Each loop ends once its last connection has: those with the backend are answered first.
+        for (const auto& loop : loops) loop->work.reset();
+        for (const auto& loop : loops) loop->thread.join();
     }
 
     int Port() const { return acceptor.local_endpoint().port(); }
@@ -102,7 +113,8 @@ private:
     }
 
     void Accept() {
-        acceptor.async_accept(asio::make_strand(io), [this](beast::error_code error, tcp::socket socket) {
+        Loop& loop = *loops[accepted++ % loops.size()];
+        acceptor.async_accept(loop.io, [this](beast::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted || shared.isStopping) return;
             if (!error) Start(std::move(socket));
             // Out of files, say: this connection is lost, and the next is taken in a moment.
@@ -126,20 +138,27 @@ private:
         const std::string address = peer.address().to_string();
         if (tls) {
             using Stream = beast::ssl_stream<beast::tcp_stream>;
-            std::make_shared<Session<Stream>>(shared, Stream(std::move(socket), *tls), address)->Start();
+            StartOnItsLoop(std::make_shared<Session<Stream>>(shared, Stream(std::move(socket), *tls), address));
         } else {
-            std::make_shared<Session<beast::tcp_stream>>(shared, beast::tcp_stream(std::move(socket)), address)
-                ->Start();
+            using Stream = beast::tcp_stream;
+            StartOnItsLoop(std::make_shared<Session<Stream>>(shared, Stream(std::move(socket)), address));
         }
     }
 
+    template <class Stream>
+    static void StartOnItsLoop(std::shared_ptr<Session<Stream>> session) {
+        const auto executor = session->Executor();
+        asio::post(executor, [session = std::move(session)] { session->Start(); });
+    }
+
     asio::io_context io;
-    asio::thread_pool workers{workerCount};
     std::optional<asio::ssl::context> tls;
     Shared shared;
-    tcp::acceptor acceptor{asio::make_strand(io)};
-    asio::steady_timer retry{acceptor.get_executor()};
-    std::vector<std::thread> threads;
+    tcp::acceptor acceptor{io};
+    asio::steady_timer retry{io};
+    std::vector<std::unique_ptr<Loop>> loops;
+    std::size_t accepted = 0;
+    std::thread listening;
 };
 
 HttpServer::HttpServer(Transport& backend, const ServerOptions& options)

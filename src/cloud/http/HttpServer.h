@@ -19,8 +19,8 @@ struct ServerOptions {
     std::chrono::seconds requestTimeout{10};
 };
 
-/// Serves a backend over HTTP for as long as it lives. A few threads wait on every connection at once, so slow and
-/// idle clients cost only memory, and that is bounded per connection; the backend's work runs on threads of its own.
+/// Serves a backend over HTTP for as long as it lives. Its threads wait on every connection at once, so slow and idle
+/// clients hold no thread and cost only memory, which is bounded per connection.
 class HttpServer {
 public:
     /// Throws when the port or the certificate cannot be used.
