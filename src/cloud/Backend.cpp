@@ -136,7 +136,8 @@ Json Backend::Run(Caller caller, RateLimiter& limiter, const Request& request, c
             // A player chooses a guest id freely, and must not pass for an address and use up its allowance.
             limiter.Admit("player " + holder.subject, now);
         }
-        Call call{database, now, arguments, holder.subject, holder.session};
+        Call call{
+            database, now, arguments, holder.subject, holder.session, request.address, options.newAccountsPerAddress};
         answer = handler(call);
         TidyUpIfDue(database, now);
     });
@@ -155,6 +156,7 @@ void Backend::TidyUpIfDue(Sql::Database& database, std::int64_t now) {
     nextTidyTime = now + secondsBetweenTidying;
     Tokens::RemoveExpired(database, now);
     Chat::RemoveExpired(database, now);
+    Accounts::ForgetOldSignUps(database, now);
 }
 
 }  // namespace Cloud

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "cloud/CloudFixture.h"
@@ -120,7 +122,7 @@ TEST_F(Accounts, NoSecretIsStoredInTheClear) {
         EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
 }
 
-TEST_F(Accounts, DeletingRemovesEverythingAndFreesTheId) {
+TEST_F(Accounts, DeletingRemovesEverythingAndRetiresTheId) {
     Client ann = Player("ann");
     const Client bob = Player("bob");
     const Json credential = Credential(ann, "Ann");
@@ -140,10 +142,33 @@ TEST_F(Accounts, DeletingRemovesEverythingAndFreesTheId) {
     EXPECT_EQ(bob.Find(Query("UserGuild"))[0]["members"], Json::parse(R"([{"uid":"bob","role":"admin"}])"));
     EXPECT_EQ(bob.Refusal("auth/link", credential), std::nullopt);
 
-    Client reinstalled{&backend};
-    reinstalled.SignInAsGuest("ann");
-    EXPECT_EQ(reinstalled.Load(), nullptr);
+    // Nobody, not even the install that made it, gets an account under the public id again.
+    const Client reinstalled{&backend};
+    EXPECT_EQ(reinstalled.Refusal("functions/generateAccessToken", reinstalled.GuestRequest("ann")), Denied);
     EXPECT_EQ(ann.Refusal("functions/generateAccessToken", ann.GuestRequest("ann")), Denied);
+    EXPECT_EQ(reinstalled.Refusal("auth/provider", Credential(reinstalled, "Ann")), std::nullopt);
+}
+
+TEST_F(Accounts, AnAddressMakesOnlySoManyAccountsADayAndOthersAreNotHeldUp) {
+    const int allowed = Cloud::BackendOptions().newAccountsPerAddress;
+    const auto signUp = [this](const std::string& address, const std::string& uid) {
+        Client client{&backend};
+        const Json request = client.GuestRequest(uid);
+        try {
+            backend.Send({"functions/generateAccessToken", request.dump(), "", address});
+            return std::optional<Cloud::Status>();
+        } catch (const Cloud::Failure& failure) {
+            return std::optional(failure.status);
+        }
+    };
+    for (int i = 0; i < allowed; ++i) ASSERT_EQ(signUp("10.1.1.1", fmt::format("a{}", i)), std::nullopt) << i;
+
+    EXPECT_EQ(signUp("10.1.1.1", "one-more"), TooFast);
+    EXPECT_EQ(signUp("10.2.2.2", "elsewhere"), std::nullopt);
+    now += day - 1;
+    EXPECT_EQ(signUp("10.1.1.1", "one-more"), TooFast);
+    now += 1;
+    EXPECT_EQ(signUp("10.1.1.1", "one-more"), std::nullopt);
 }
 
 TEST_F(Accounts, AFloodIsRefusedForAWhileAndHurtsNobodyElse) {

@@ -229,12 +229,15 @@ TEST_F(Accounts, ADeletedAccountIsGoneForEveryDeviceAndItsOwnStartsAfresh) {
     phone.TapWhenReady("StateConfirmPopup/InputTextField");
     phone.Type("Confirm");
     phone.TapWhenReady(yes);
-    // The device's own id is free again, and it makes a new account with nothing linked.
+    // The device's own id stays with the deleted account, so it makes a new account under another, with nothing linked.
     WaitForLabel(phone, "Sign in");
     phone.WaitUntil("the wiped progress", [&](const View& view) { return view.HasText("LEVEL 1"); });
     EXPECT_EQ(Progress(phone), std::pair(0, 0));
     EXPECT_EQ(phone.Get("LevelChestReward"), 1);
-    EXPECT_EQ(PlayerId(phone), robin);
+    phone.WaitUntil("an id of its own", [&](const View&) {
+        const std::string id = PlayerId(phone);
+        return !id.empty() && id != robin;
+    });
 
     // The tablet's session ended with the account; its provider makes it a new one.
     tablet.Relaunch();

@@ -18,7 +18,11 @@ Json Refresh(Call& call);
 Json Link(Call& call, const Identity& identity);
 Json Rename(Call& call);
 Json SignOut(Call& call);
-/// Removes the account with its document, scores, guild membership, applications, messages and tokens.
+/// Removes the account with its document, scores, guild membership, applications, messages and tokens. Its id is
+/// never given out again.
 Json Delete(Call& call);
+
+/// The addresses that made accounts are kept for a day only, for the daily limit.
+void ForgetOldSignUps(Sql::Database& database, std::int64_t now);
 
 }  // namespace Cloud::Accounts
