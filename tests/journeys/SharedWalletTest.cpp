@@ -145,6 +145,29 @@ void OnAMarchSeason(Journey& device) {
     for (const char* lesson : {"usedHint", "usedFreeze"}) device.Set(lesson, 1);
 }
 
+// In a running season, a gift claimed and a pass bought on one device hold on the other, which had the record before.
+TEST_F(Accounts, WhatOneDeviceClaimsAndBuysOfARunningSeasonHoldsOnTheOther) {
+    Journey& phone = Device(3, OnThePass);
+    Link(phone, "Robin");
+    OpenPass(phone);
+    CloseThePassAndComeHome(phone);
+    Journey& tablet = ReinstalledAsRobin(OnThePass);
+
+    OpenPass(phone);
+    Claim(phone, "Free0");
+    BuyThePass(phone);
+    Claim(phone, "Pass0");
+    CloseThePassAndComeHome(phone);
+
+    tablet.Relaunch();
+    tablet.Wait(3);
+    OpenPass(tablet);
+    EXPECT_TRUE(tablet.See().HasText("Pass Active!"));
+    EXPECT_FALSE(tablet.See().CanTap("MissionPass/ClaimFree0"));
+    EXPECT_FALSE(tablet.See().CanTap("MissionPass/ClaimPass0"));
+    EXPECT_EQ(std::pair(Count(tablet, "magnet"), Count(tablet, "timeBooster")), std::pair(1, 2));
+}
+
 TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnAFreshInstall) {
     Journey& phone = Device(3, OnAMarchSeason);
     Link(phone, "Robin");
@@ -180,6 +203,44 @@ TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnAFreshInstall) {
     }
     EXPECT_FALSE(reinstalled.See().HasButton("ClaimAll/Claim"));
     EXPECT_EQ(Count(reinstalled, "magnet"), 1);
+}
+
+// Both devices hold the season's record; the one that is paid first tells the other, which is then owed nothing.
+TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnTheOtherThatHoldsItsRecord) {
+    Journey& phone = Device(3, OnAMarchSeason);
+    Link(phone, "Robin");
+    OpenPass(phone);
+    ASSERT_TRUE(phone.See().CanTap("MissionPass/ClaimFree0"));
+    CloseThePassAndComeHome(phone);
+
+    Journey& tablet = Device(1, OnAMarchSeason);
+    AskToSwitch(tablet, "Robin", 4);
+    tablet.TapWhenReady(yes);
+    tablet.WaitUntil("Robin's progress", [&](const View&) { return Count(tablet, "level") == 3; });
+    tablet.TapWhenReady("Setting/Close");
+    ASSERT_FALSE(tablet.Get("qv5t_match_pass_current_check_points_data").is_null()) << "the tablet has no record";
+
+    for (Journey* device : {&phone, &tablet}) {
+        device->Quit();
+        device->Skip(afterTheSeason);
+    }
+    phone.Launch();
+    phone.TapWhenReady("Home/MissionPass");
+    phone.TapWhenReady("ClaimAll/Claim");
+    phone.Wait(4);
+    ASSERT_EQ(Count(phone, "magnet"), 1);
+    phone.Relaunch();
+    phone.Wait(3);
+
+    tablet.Launch();
+    tablet.Wait(3);
+    ASSERT_EQ(Count(tablet, "magnet"), 1) << "the phone's reward did not reach the tablet";
+    if (tablet.See().CanTap("Home/MissionPass")) {
+        tablet.Tap("Home/MissionPass");
+        tablet.Wait(3);
+    }
+    EXPECT_FALSE(tablet.See().HasButton("ClaimAll/Claim"));
+    EXPECT_EQ(Count(tablet, "magnet"), 1);
 }
 
 }  // namespace

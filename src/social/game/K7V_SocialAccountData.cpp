@@ -74,16 +74,28 @@ void Push(std::string_view reason) {
     SocialAccountData::PushPlayerDataToServer();
 }
 
-/// A season that this device was paid for is blanked in the cloud's copy, so that no other device is paid it again.
-/// Otherwise an event that has no record here leaves the copy's alone: another device may be using it.
-void BlankPaidSeasons(const GameEventManager& events, const Json& serverData, Json& progress) {
-    for (const auto& event : events.GetGameEvents({&PMQGameEvent::GameEventConstant::MISSION_PASS})) {
-        const auto* pass = dynamic_cast<const MetaLayer::MissionPass::MissionPassGameEvent*>(event.Get());
+using MetaLayer::MissionPass::MissionPassGameEvent;
+
+/// The season pass of the scene, with the text that the copy holds for it (empty when none).
+template <typename Visit>
+void ForThePass(const Json& serverData, Visit visit) {
+    const GameEventManager* events = GameEventManager::I().Get();
+    if (!events) return;
+    for (const auto& event : events->GetGameEvents({&PMQGameEvent::GameEventConstant::MISSION_PASS})) {
+        auto* pass = dynamic_cast<MissionPassGameEvent*>(event.Get());
         const std::string_view id = event->GameEventType().Id;
         const Json& cloudText = JsonRead::Member(serverData, id);
-        if (pass && !progress.contains(id) && cloudText.is_string() && pass->WasPaidFor(cloudText.get<std::string>()))
-            progress[id] = "";
+        if (pass) visit(*pass, id, cloudText.is_string() ? cloudText.get<std::string>() : std::string());
     }
+}
+
+/// A season that this device was paid for is marked paid in the cloud's copy, so that no other device is paid it
+/// again. Otherwise an event that has no record here leaves the copy's alone: another device may be using it.
+void MarkPaidSeasons(const Json& serverData, Json& progress) {
+    ForThePass(serverData, [&](const MissionPassGameEvent&, std::string_view id, const std::string& cloudText) {
+        if (progress.contains(id)) return;
+        if (const auto paid = MissionPassGameEvent::PaidForm(cloudText)) progress[id] = *paid;
+    });
 }
 
 /// The ten counters in their order, then each event's save text under its id. `isPushed` logs the texts.
@@ -97,7 +109,7 @@ Json DeviceProgress(const Json& serverData, bool isPushed) {
         progress[id] = text;
         if (isPushed) Log::Info("Tolvane4X_SocialAccountData push: {}:{}", id, text);
     }
-    BlankPaidSeasons(*events, serverData, progress);
+    MarkPaidSeasons(serverData, progress);
     return progress;
 }
 
@@ -121,6 +133,10 @@ void RefreshHome() {
 void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
     // The push under way may change the copy; its answer decides what the device agrees with.
     if (CloudWallet::IsPushUnanswered()) return Log::Info("SocialAccountData waits for the push under way");
+    // What another device claimed of the season is claimed here too, whichever copy the level then chooses.
+    ForThePass(serverData, [](MissionPassGameEvent& pass, std::string_view, const std::string& cloudText) {
+        pass.TakeClaimsOf(cloudText);
+    });
     if (!serverData.contains(levelKey)) return Push("level not exist");
     Log::Info("SocialAccountData {0}", JsonRead::String(serverData, levelKey));
     const int cloudLevel = NumberAt(serverData, levelKey).value_or(0);
@@ -146,7 +162,15 @@ void K7V_SocialAccountData::PullPlayerDataFromServer(const Json& serverData) {
         const std::optional<int> value = NumberAt(serverData, counter.key);
         if (value && *value >= counter.least) counter.write(*value);
     }
+    // The copy's record takes the place of the one here, but what was claimed here stays claimed.
+    std::string claimedHere;
+    ForThePass(serverData, [&](MissionPassGameEvent& pass, std::string_view, const std::string&) {
+        claimedHere = pass.GetData().value_or("");
+    });
     GameEventManager::I()->SetAllGameEventData(serverData);
+    ForThePass(serverData, [&](MissionPassGameEvent& pass, std::string_view, const std::string&) {
+        pass.TakeClaimsOf(claimedHere);
+    });
     RefreshHome();
 }
 
