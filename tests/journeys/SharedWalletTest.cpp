@@ -243,4 +243,40 @@ TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnTheOtherThatHoldsItsRecor
     EXPECT_EQ(Count(tablet, "magnet"), 1);
 }
 
+// A looping season: the phone is paid the old season and joins the next, whose record is the one it pushes.
+TEST_F(Accounts, ASeasonPaidOnOneDeviceThatHasMovedOnIsNotPaidAgainOnTheOther) {
+    const auto onThePass = [](Journey& device) {
+        OnThePass(device);
+        // The offers have been seen on the day after the season.
+        for (const char* gate : {"AutoShowSpecialOffer", "AutoShowPiggyBank"})
+            device.Set(gate, Engine::DateTime(2024, 4, 10).PackedText());
+    };
+    Journey& phone = Device(3, onThePass);
+    Link(phone, "Robin");
+    OpenPass(phone);
+    CloseThePassAndComeHome(phone);
+    Journey& tablet = ReinstalledAsRobin(onThePass);
+    tablet.TapWhenReady("Setting/Close");
+
+    for (Journey* device : {&phone, &tablet}) {
+        device->Quit();
+        device->Skip(afterTheSeason);
+    }
+    phone.Launch();
+    phone.TapWhenReady("Home/MissionPass");
+    phone.TapWhenReady("ClaimAll/Claim");
+    phone.Wait(4);
+    ASSERT_EQ(Count(phone, "magnet"), 1);
+    phone.Relaunch();
+    phone.Wait(3);
+
+    tablet.Launch();
+    tablet.Wait(3);
+    ASSERT_EQ(Count(tablet, "magnet"), 1) << "the phone's reward did not reach the tablet";
+    tablet.TapWhenReady("Home/MissionPass");
+    tablet.Wait(3);
+    EXPECT_FALSE(tablet.See().HasButton("ClaimAll/Claim"));
+    EXPECT_EQ(Count(tablet, "magnet"), 1);
+}
+
 }  // namespace

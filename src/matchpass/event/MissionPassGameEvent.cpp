@@ -1,5 +1,7 @@
 #include "matchpass/event/MissionPassGameEvent.h"
 
+#include <fmt/format.h>
+
 #include "common/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextForms.h"
@@ -53,7 +55,12 @@ void NotePaidSeason(const Record& record) {
     Json seasons = PaidSeasons();
     const auto [first, last] = std::ranges::remove_if(seasons, OfSeason(record));
     seasons.erase(first, last);
-    seasons.push_back({{"eventKey", record.eventKey}, {"season", record.currentSeason}, {"record", record.ToText()}});
+    // Only what tells what was paid: the definition and the missions' values would make the cloud's copy heavy.
+    Record paid{
+        .currentSeason = record.currentSeason, .isActivePass = record.isActivePass, .eventKey = record.eventKey};
+    for (const Data::CheckPoint& entry : record.checkPoints)
+        paid.checkPoints.push_back({.rewardDataFree = entry.rewardDataFree, .rewardDataVip = entry.rewardDataVip});
+    seasons.push_back({{"eventKey", record.eventKey}, {"season", record.currentSeason}, {"record", paid.ToText()}});
     if (seasons.size() > paidSeasonsKept) seasons.erase(seasons.begin());
     Settings::SetString(paidSeasonsKey, JsonRead::Dump(seasons));
 }
@@ -392,6 +399,15 @@ void MissionPassGameEvent::DropRecord(const MissionPassConfigData& asset) {
 
 void MissionPassGameEvent::ForgetPaidSeasons() {
     Settings::Delete(paidSeasonsKey);
+}
+
+std::map<std::string, std::string> MissionPassGameEvent::PaidRecords() {
+    std::map<std::string, std::string> records;
+    for (const Json& note : PaidSeasons()) {
+        const std::string key = fmt::format("{} {}", JsonRead::String(note, "eventKey"), JsonRead::Int(note, "season"));
+        records[key] = JsonRead::String(note, "record");
+    }
+    return records;
 }
 
 std::optional<std::string> MissionPassGameEvent::PaidForm(const std::string& recordText) {

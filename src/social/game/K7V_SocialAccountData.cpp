@@ -76,6 +76,21 @@ void Push(std::string_view reason) {
 
 using MetaLayer::MissionPass::MissionPassGameEvent;
 
+/// In the copy, beside the game's keys: what each device was paid of a season whose record it dropped, by event key
+/// and season. The cloud merges it key by key, so it holds what every device of the account noted.
+constexpr char paidSeasonsKey[] = "paidSeasons";
+
+/// What another device claimed of the season is claimed here too: the copy's record, and what each device noted it
+/// was paid of a season whose record it dropped.
+void TakeClaims(MissionPassGameEvent& pass, const Json& serverData, const std::string& cloudText) {
+    pass.TakeClaimsOf(cloudText);
+    const Json& paid = JsonRead::Member(serverData, paidSeasonsKey);
+    if (!paid.is_object()) return;
+    for (const auto& [season, record] : paid.items()) {
+        if (record.is_string()) pass.TakeClaimsOf(record.get<std::string>());
+    }
+}
+
 /// The season pass of the scene, with the text that the copy holds for it (empty when none).
 template <typename Visit>
 void ForThePass(const Json& serverData, Visit visit) {
@@ -110,6 +125,7 @@ Json DeviceProgress(const Json& serverData, bool isPushed) {
         if (isPushed) Log::Info("Tolvane4X_SocialAccountData push: {}:{}", id, text);
     }
     MarkPaidSeasons(serverData, progress);
+    for (const auto& [season, record] : MissionPassGameEvent::PaidRecords()) progress[paidSeasonsKey][season] = record;
     return progress;
 }
 
@@ -119,7 +135,15 @@ bool IsCloudBehind(const Json& serverData) {
     if (!K7V_SocialAccountData::HaveAnyProvider()) return false;
     const Json progress = DeviceProgress(serverData, false);
     for (const auto& [key, value] : progress.items()) {
-        if (JsonRead::Member(serverData, key) != value) return true;
+        const Json& cloud = JsonRead::Member(serverData, key);
+        // A map in the copy may hold more than this device's entries.
+        if (value.is_object() && cloud.is_object()) {
+            for (const auto& [entry, text] : value.items()) {
+                if (JsonRead::Member(cloud, entry) != text) return true;
+            }
+        } else if (cloud != value) {
+            return true;
+        }
     }
     return false;
 }
@@ -133,9 +157,9 @@ void RefreshHome() {
 void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
     // The push under way may change the copy; its answer decides what the device agrees with.
     if (CloudWallet::IsPushUnanswered()) return Log::Info("SocialAccountData waits for the push under way");
-    // What another device claimed of the season is claimed here too, whichever copy the level then chooses.
-    ForThePass(serverData, [](MissionPassGameEvent& pass, std::string_view, const std::string& cloudText) {
-        pass.TakeClaimsOf(cloudText);
+    // Whichever copy the level then chooses.
+    ForThePass(serverData, [&](MissionPassGameEvent& pass, std::string_view, const std::string& cloudText) {
+        TakeClaims(pass, serverData, cloudText);
     });
     if (!serverData.contains(levelKey)) return Push("level not exist");
     Log::Info("SocialAccountData {0}", JsonRead::String(serverData, levelKey));
@@ -170,6 +194,7 @@ void K7V_SocialAccountData::PullPlayerDataFromServer(const Json& serverData) {
     GameEventManager::I()->SetAllGameEventData(serverData);
     ForThePass(serverData, [&](MissionPassGameEvent& pass, std::string_view, const std::string&) {
         pass.TakeClaimsOf(claimedHere);
+        TakeClaims(pass, serverData, "");
     });
     RefreshHome();
 }
