@@ -125,6 +125,27 @@ TEST_F(SharedWallet, APushThatFailedIsMadeAgainOnTopOfWhatTheOtherDeviceDidMeanw
     EXPECT_EQ(Progress(*tablet), std::pair(300 + 150 - 190, 20));
 }
 
+// Coins are bought in the shop over Home, so no arrival at Home pushes them before the player switches accounts.
+TEST_F(SharedWallet, APurchaseMadeJustBeforeASwitchStaysWithTheAccountItWasMadeFor) {
+    phone = &Device(3);
+    Link(*phone, "Robin");
+    Journey& other = Device(5);
+    Link(other, "Sam");
+
+    BuyCoins(*phone);
+    phone->TapWhenReady("Shop/Close");
+    AskToSwitch(*phone, "Sam", 6);
+    phone->TapWhenReady(yes);
+    phone->WaitUntil("Sam's progress", [&](const View&) { return Progress(*phone) == std::pair(50, 5); });
+    phone->TapWhenReady("Setting/Close");
+    AskToSwitch(*phone, "Robin", 4);
+    phone->TapWhenReady(yes);
+    phone->WaitUntil("Robin's level", [&](const View&) { return Count(*phone, "level") == 3; });
+    phone->Wait(2);
+    EXPECT_EQ(Progress(*phone), std::pair(30 + 150, 3));
+    EXPECT_EQ(Progress(other), std::pair(50, 5));
+}
+
 // ---- The season pass
 
 constexpr double afterTheSeason = 31 * 24 * 3600;

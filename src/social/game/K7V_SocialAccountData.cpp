@@ -113,7 +113,8 @@ void MarkPaidSeasons(const Json& serverData, Json& progress) {
     });
 }
 
-/// The ten counters in their order, then each event's save text under its id. `isPushed` logs the texts.
+/// The ten counters in their order, then each event's save text under its id, then what was paid of past seasons.
+/// `isPushed` logs the texts.
 Json DeviceProgress(const Json& serverData, bool isPushed) {
     Json progress;
     for (const Counter& counter : counters) progress[counter.key] = counter.read();
@@ -157,7 +158,7 @@ void RefreshHome() {
 void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
     // The push under way may change the copy; its answer decides what the device agrees with.
     if (CloudWallet::IsPushUnanswered()) return Log::Info("SocialAccountData waits for the push under way");
-    // Whichever copy the level then chooses.
+    // What another device claimed of the season holds here, whichever copy the level then chooses.
     ForThePass(serverData, [&](MissionPassGameEvent& pass, std::string_view, const std::string& cloudText) {
         TakeClaims(pass, serverData, cloudText);
     });
@@ -177,6 +178,8 @@ void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
     }
     Log::Info("SocialAccountData level > GameData.GetCurrentLevel()");
     SocialAccountData::PullPlayerDataFromServer();
+    // What the device did since it last agreed with the copy is on top of it now, and goes out at once.
+    if (IsCloudBehind(serverData)) Push("the copy lacks what the device did since it last agreed with it");
 }
 
 void K7V_SocialAccountData::PullPlayerDataFromServer(const Json& serverData) {
