@@ -125,6 +125,27 @@ TEST_F(SharedWallet, APushThatFailedIsMadeAgainOnTopOfWhatTheOtherDeviceDidMeanw
     EXPECT_EQ(Progress(*tablet), std::pair(300 + 150 - 190, 20));
 }
 
+// Coins are bought in the shop over Home, so no arrival at Home pushes them before the player switches accounts.
+TEST_F(SharedWallet, APurchaseMadeJustBeforeASwitchStaysWithTheAccountItWasMadeFor) {
+    phone = &Device(3);
+    Link(*phone, "Robin");
+    Journey& other = Device(5);
+    Link(other, "Sam");
+
+    BuyCoins(*phone);
+    phone->TapWhenReady("Shop/Close");
+    AskToSwitch(*phone, "Sam", 6);
+    phone->TapWhenReady(yes);
+    phone->WaitUntil("Sam's progress", [&](const View&) { return Progress(*phone) == std::pair(50, 5); });
+    phone->TapWhenReady("Setting/Close");
+    AskToSwitch(*phone, "Robin", 4);
+    phone->TapWhenReady(yes);
+    phone->WaitUntil("Robin's level", [&](const View&) { return Count(*phone, "level") == 3; });
+    phone->Wait(2);
+    EXPECT_EQ(Progress(*phone), std::pair(30 + 150, 3));
+    EXPECT_EQ(Progress(other), std::pair(50, 5));
+}
+
 // ---- The season pass
 
 constexpr double afterTheSeason = 31 * 24 * 3600;
@@ -143,6 +164,29 @@ void OnAMarchSeason(Journey& device) {
     for (const char* gate : {"AutoShowSpecialOffer", "AutoShowPiggyBank"})
         device.Set(gate, Engine::DateTime(2024, 4, 10).PackedText());
     for (const char* lesson : {"usedHint", "usedFreeze"}) device.Set(lesson, 1);
+}
+
+// In a running season, a gift claimed and a pass bought on one device hold on the other, which had the record before.
+TEST_F(Accounts, WhatOneDeviceClaimsAndBuysOfARunningSeasonHoldsOnTheOther) {
+    Journey& phone = Device(3, OnThePass);
+    Link(phone, "Robin");
+    OpenPass(phone);
+    CloseThePassAndComeHome(phone);
+    Journey& tablet = ReinstalledAsRobin(OnThePass);
+
+    OpenPass(phone);
+    Claim(phone, "Free0");
+    BuyThePass(phone);
+    Claim(phone, "Pass0");
+    CloseThePassAndComeHome(phone);
+
+    tablet.Relaunch();
+    tablet.Wait(3);
+    OpenPass(tablet);
+    EXPECT_TRUE(tablet.See().HasText("Pass Active!"));
+    EXPECT_FALSE(tablet.See().CanTap("MissionPass/ClaimFree0"));
+    EXPECT_FALSE(tablet.See().CanTap("MissionPass/ClaimPass0"));
+    EXPECT_EQ(std::pair(Count(tablet, "magnet"), Count(tablet, "timeBooster")), std::pair(1, 2));
 }
 
 TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnAFreshInstall) {
@@ -180,6 +224,80 @@ TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnAFreshInstall) {
     }
     EXPECT_FALSE(reinstalled.See().HasButton("ClaimAll/Claim"));
     EXPECT_EQ(Count(reinstalled, "magnet"), 1);
+}
+
+// Both devices hold the season's record; the one that is paid first tells the other, which is then owed nothing.
+TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnTheOtherThatHoldsItsRecord) {
+    Journey& phone = Device(3, OnAMarchSeason);
+    Link(phone, "Robin");
+    OpenPass(phone);
+    ASSERT_TRUE(phone.See().CanTap("MissionPass/ClaimFree0"));
+    CloseThePassAndComeHome(phone);
+
+    Journey& tablet = Device(1, OnAMarchSeason);
+    AskToSwitch(tablet, "Robin", 4);
+    tablet.TapWhenReady(yes);
+    tablet.WaitUntil("Robin's progress", [&](const View&) { return Count(tablet, "level") == 3; });
+    tablet.TapWhenReady("Setting/Close");
+    ASSERT_FALSE(tablet.Get("qv5t_match_pass_current_check_points_data").is_null()) << "the tablet has no record";
+
+    for (Journey* device : {&phone, &tablet}) {
+        device->Quit();
+        device->Skip(afterTheSeason);
+    }
+    phone.Launch();
+    phone.TapWhenReady("Home/MissionPass");
+    phone.TapWhenReady("ClaimAll/Claim");
+    phone.Wait(4);
+    ASSERT_EQ(Count(phone, "magnet"), 1);
+    phone.Relaunch();
+    phone.Wait(3);
+
+    tablet.Launch();
+    tablet.Wait(3);
+    ASSERT_EQ(Count(tablet, "magnet"), 1) << "the phone's reward did not reach the tablet";
+    if (tablet.See().CanTap("Home/MissionPass")) {
+        tablet.Tap("Home/MissionPass");
+        tablet.Wait(3);
+    }
+    EXPECT_FALSE(tablet.See().HasButton("ClaimAll/Claim"));
+    EXPECT_EQ(Count(tablet, "magnet"), 1);
+}
+
+// A looping season: the phone is paid the old season and joins the next, whose record is the one it pushes.
+TEST_F(Accounts, ASeasonPaidOnOneDeviceThatHasMovedOnIsNotPaidAgainOnTheOther) {
+    const auto onThePass = [](Journey& device) {
+        OnThePass(device);
+        // The offers have been seen on the day after the season.
+        for (const char* gate : {"AutoShowSpecialOffer", "AutoShowPiggyBank"})
+            device.Set(gate, Engine::DateTime(2024, 4, 10).PackedText());
+    };
+    Journey& phone = Device(3, onThePass);
+    Link(phone, "Robin");
+    OpenPass(phone);
+    CloseThePassAndComeHome(phone);
+    Journey& tablet = ReinstalledAsRobin(onThePass);
+    tablet.TapWhenReady("Setting/Close");
+
+    for (Journey* device : {&phone, &tablet}) {
+        device->Quit();
+        device->Skip(afterTheSeason);
+    }
+    phone.Launch();
+    phone.TapWhenReady("Home/MissionPass");
+    phone.TapWhenReady("ClaimAll/Claim");
+    phone.Wait(4);
+    ASSERT_EQ(Count(phone, "magnet"), 1);
+    phone.Relaunch();
+    phone.Wait(3);
+
+    tablet.Launch();
+    tablet.Wait(3);
+    ASSERT_EQ(Count(tablet, "magnet"), 1) << "the phone's reward did not reach the tablet";
+    tablet.TapWhenReady("Home/MissionPass");
+    tablet.Wait(3);
+    EXPECT_FALSE(tablet.See().HasButton("ClaimAll/Claim"));
+    EXPECT_EQ(Count(tablet, "magnet"), 1);
 }
 
 }  // namespace

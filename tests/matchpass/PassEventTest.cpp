@@ -229,6 +229,47 @@ TEST_F(PassEventTest, ACloudRecordOfTheHeldSeasonAndEventIsFittedToTheLongerDefi
     EXPECT_FALSE(event->AnyClaimableGift(1)) << "the welcome gift was claimed on the other device";
 }
 
+// Two devices of one account each hold a record of the season; what one claims or buys must not be had again on the
+// other, and what one was paid is told to the others without taking what only they unlocked.
+TEST_F(PassEventTest, WhatAnotherDevicesRecordOfTheSeasonClaimedHoldsHereAndAPaidSeasonIsToldAsPaidOnly) {
+    Stages({"L,2"});
+    Data::MissionPassUserProgress theirs = *Holder::UserProgress;
+    theirs.checkPoints[0].rewardDataFree = {true, true};
+    theirs.checkPoints[1].rewardDataFree = {true, false};
+    theirs.isActivePass = true;
+    const std::tuple<std::string, int, bool> cases[] = {{"weekly", theirs.currentSeason, false},
+                                                        {"monthly", theirs.currentSeason - 1, false},
+                                                        {"monthly", theirs.currentSeason, true}};
+    for (const auto& [eventKey, season, taken] : cases) {
+        Data::MissionPassUserProgress other = theirs;
+        other.eventKey = eventKey;
+        other.currentSeason = season;
+        event->TakeClaimsOf(other.ToText());
+        const auto stored = Data::MissionPassUserProgress::Parse(Engine::Settings::GetString(progressKey));
+        EXPECT_EQ(std::tuple(stored->checkPoints[0].rewardDataFree.isClaimed,
+                             stored->checkPoints[1].rewardDataFree.isUnlocked, stored->isActivePass),
+                  std::tuple(taken, taken, taken))
+            << eventKey << " of season " << season;
+    }
+
+    // This device was paid its welcome gift only, and let its record go.
+    Data::MissionPassUserProgress paidHere = theirs;
+    paidHere.checkPoints[1].rewardDataFree = {};
+    paidHere.isActivePass = false;
+    paidHere.SaveData();
+    Holder::UserProgress = nullptr;
+    event->RefreshData();
+    Data::MissionPassUserProgress elsewhere = theirs;
+    elsewhere.checkPoints[0].rewardDataFree = {true, false};
+    const auto told =
+        Data::MissionPassUserProgress::Parse(MissionPassGameEvent::PaidForm(elsewhere.ToText()).value_or(""));
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(told->checkPoints[0].rewardDataFree.isClaimed);
+    EXPECT_FALSE(told->checkPoints[1].rewardDataFree.isClaimed) << "the other device's stage was not paid here";
+    elsewhere.currentSeason += 1;
+    EXPECT_EQ(MissionPassGameEvent::PaidForm(elsewhere.ToText()), std::nullopt);
+}
+
 TEST_F(PassEventTest, AStageWithoutAPremiumListOwesNothingOnThatTrackOnceThePassIsBought) {
     Stages({"L,2"});
     Holder::UserProgress->SetActivePass(true);

@@ -7,6 +7,7 @@
 #include "level/states/StateManager.h"
 #include "matchpass/progress/MissionPassGameEventDataManager.h"
 #include "matchpass/progress/MissionPassUserProgress.h"
+#include "platform/sandbox/Outcomes.h"
 #include "screens/home/StateBoosterSelection.h"
 #include "screens/settings/StateSetting.h"
 #include "social/GameScene.h"
@@ -205,6 +206,30 @@ TEST_F(CloudSave, TheBalancesAreTheCopysWithWhatTheDeviceDidSinceItLastAgreedOnT
     UserManager::I()->UpdateCurrentUser({{UserField::gameData, {{"level", 8}, {"coin", 100}, {"hint", 6}}}});
     SocialAccountData::SyncDataWithServerData();
     EXPECT_EQ(std::tuple(GameData::GetCurrentLevel(), GameData::GetGem(), GameData::GetHint()), std::tuple(8, 0, 6));
+}
+
+// A push that was answered with a failure may have landed all the same, and later than the copy that the next push
+// was laid on: whichever of them the copy shows, what they carried counts once.
+TEST_F(CloudSave, APushAnsweredWithAFailureThatLandedAfterAllCountsOnce) {
+    Link();
+    GameData::ForceUpdateLevel(5);
+    GameData::SetGem(300);
+    SocialAccountData::SyncDataWithServerData();
+    WaitUntil([] { return CloudCopy()["coin"] == 300; });
+
+    GameData::SetGem(450);
+    Json landed = *K7V_SocialAccountData::PlayerDataToPushToServer();
+    ASSERT_TRUE(K7V_SocialAccountData::BeginPush(landed));
+    K7V_SocialAccountData::EndPush(landed, false);
+    // The next push, laid on the copy that was read before the first one landed, fails for good.
+    Platform::Outcomes::Set("documents", "fail");
+    SocialAccountData::SyncDataWithServerData();
+    Wait(0.5);
+    Platform::Outcomes::Set("documents", "ok");
+
+    UserManager::I()->UpdateCurrentUser({{UserField::gameData, landed}});
+    SocialAccountData::SyncDataWithServerData();
+    EXPECT_EQ(GameData::GetGem(), 450) << "the purchase was counted twice";
 }
 
 // A copy that has no usable level is no progress to keep: the device's takes its place, and the device keeps its own.

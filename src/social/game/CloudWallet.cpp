@@ -33,8 +33,10 @@ constexpr Balance balances[] = {
 
 /// The balances of the copy that the device agrees with, by key; a key is missing until the device has agreed on it.
 constexpr char agreedKey[] = "CloudSaveAgreed";
-/// {"id", "balances"} of the last push whose landing is not known.
+/// {"id", "balances"} of each push whose landing is not known, the oldest first. A push that was answered with a
+/// failure stays: it may have landed all the same, later than the copy that the next push was laid on.
 constexpr char pushKey[] = "CloudSavePush";
+constexpr std::size_t pushesKept = 8;
 /// This installation's name among the marks.
 constexpr char deviceKey[] = "CloudSaveDevice";
 /// In the copy: the id of each installation's last push that landed, by the installation's name.
@@ -84,16 +86,23 @@ int Sum(int cloud, int device, std::int64_t agreed) {
     return int(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
-void Agree(const Json& pushed) {
-    Store(agreedKey, JsonRead::Member(pushed, "balances"));
-    Settings::Delete(pushKey);
+Json UnknownPushes() {
+    std::optional<Json> pushes = JsonRead::Parse(Settings::GetString(pushKey));
+    if (pushes && pushes->is_object()) return Json::array({std::move(*pushes)});
+    return pushes && pushes->is_array() ? std::move(*pushes) : Json::array();
 }
 
-/// A push whose answer never came has landed when the copy carries its mark.
-void TakeLandedPush(const Json& serverData) {
-    const Json push = Stored(pushKey);
-    const std::string id = JsonRead::String(push, "id");
-    if (!id.empty() && MarkOf(serverData) == id) Agree(push);
+/// The copy holds what the push with that id carried: the device agrees with it, and the pushes before it are over.
+void Agree(std::string_view id) {
+    if (id.empty()) return;
+    Json pushes = UnknownPushes();
+    const auto landed =
+        std::ranges::find_if(pushes, [id](const Json& push) { return JsonRead::String(push, "id") == id; });
+    if (landed == pushes.end()) return;
+    Store(agreedKey, JsonRead::Member(*landed, "balances"));
+    pushes.erase(pushes.begin(), landed + 1);
+    if (pushes.empty()) return Settings::Delete(pushKey);
+    Store(pushKey, pushes);
 }
 
 }  // namespace
@@ -103,7 +112,8 @@ bool Covers(std::string_view key) {
 }
 
 void LayOn(const Json& serverData, bool isCopyTheBase) {
-    TakeLandedPush(serverData);
+    // A push whose answer never came, or came as a failure, has landed when the copy carries its mark.
+    Agree(MarkOf(serverData));
     Json agreed = Stored(agreedKey);
     for (const Balance& balance : balances) {
         const std::optional<int> cloud = CloudBalance(serverData, balance.key);
@@ -131,7 +141,10 @@ bool BeginPush(Json& progress) {
         if (progress.contains(balance.key)) pushed[balance.key] = progress[balance.key];
     }
     progress[marksKey] = {{DeviceName(), id}};
-    Store(pushKey, {{"id", id}, {"balances", pushed}});
+    Json pushes = UnknownPushes();
+    pushes.push_back({{"id", id}, {"balances", pushed}});
+    if (pushes.size() > pushesKept) pushes.erase(pushes.begin());
+    Store(pushKey, pushes);
     unanswered = {id, SocialServices::LoginManager::Session()};
     return true;
 }
@@ -139,8 +152,7 @@ bool BeginPush(Json& progress) {
 void EndPush(const Json& progress, bool written) {
     const std::string id = MarkOf(progress);
     if (unanswered && unanswered->id == id) unanswered.reset();
-    const Json push = Stored(pushKey);
-    if (written && !id.empty() && JsonRead::String(push, "id") == id) Agree(push);
+    if (written) Agree(id);
 }
 
 bool IsPushUnanswered() {

@@ -74,19 +74,47 @@ void Push(std::string_view reason) {
     SocialAccountData::PushPlayerDataToServer();
 }
 
-/// A season that this device was paid for is blanked in the cloud's copy, so that no other device is paid it again.
-/// Otherwise an event that has no record here leaves the copy's alone: another device may be using it.
-void BlankPaidSeasons(const GameEventManager& events, const Json& serverData, Json& progress) {
-    for (const auto& event : events.GetGameEvents({&PMQGameEvent::GameEventConstant::MISSION_PASS})) {
-        const auto* pass = dynamic_cast<const MetaLayer::MissionPass::MissionPassGameEvent*>(event.Get());
-        const std::string_view id = event->GameEventType().Id;
-        const Json& cloudText = JsonRead::Member(serverData, id);
-        if (pass && !progress.contains(id) && cloudText.is_string() && pass->WasPaidFor(cloudText.get<std::string>()))
-            progress[id] = "";
+using MetaLayer::MissionPass::MissionPassGameEvent;
+
+/// In the copy, beside the game's keys: what each device was paid of a season whose record it dropped, by event key
+/// and season. The cloud merges it key by key, so it holds what every device of the account noted.
+constexpr char paidSeasonsKey[] = "paidSeasons";
+
+/// What another device claimed of the season is claimed here too: the copy's record, and what each device noted it
+/// was paid of a season whose record it dropped.
+void TakeClaims(MissionPassGameEvent& pass, const Json& serverData, const std::string& cloudText) {
+    pass.TakeClaimsOf(cloudText);
+    const Json& paid = JsonRead::Member(serverData, paidSeasonsKey);
+    if (!paid.is_object()) return;
+    for (const auto& [season, record] : paid.items()) {
+        if (record.is_string()) pass.TakeClaimsOf(record.get<std::string>());
     }
 }
 
-/// The ten counters in their order, then each event's save text under its id. `isPushed` logs the texts.
+/// The season pass of the scene, with the text that the copy holds for it (empty when none).
+template <typename Visit>
+void ForThePass(const Json& serverData, Visit visit) {
+    const GameEventManager* events = GameEventManager::I().Get();
+    if (!events) return;
+    for (const auto& event : events->GetGameEvents({&PMQGameEvent::GameEventConstant::MISSION_PASS})) {
+        auto* pass = dynamic_cast<MissionPassGameEvent*>(event.Get());
+        const std::string_view id = event->GameEventType().Id;
+        const Json& cloudText = JsonRead::Member(serverData, id);
+        if (pass) visit(*pass, id, cloudText.is_string() ? cloudText.get<std::string>() : std::string());
+    }
+}
+
+/// A season that this device was paid for is marked paid in the cloud's copy, so that no other device is paid it
+/// again. Otherwise an event that has no record here leaves the copy's alone: another device may be using it.
+void MarkPaidSeasons(const Json& serverData, Json& progress) {
+    ForThePass(serverData, [&](const MissionPassGameEvent&, std::string_view id, const std::string& cloudText) {
+        if (progress.contains(id)) return;
+        if (const auto paid = MissionPassGameEvent::PaidForm(cloudText)) progress[id] = *paid;
+    });
+}
+
+/// The ten counters in their order, then each event's save text under its id, then what was paid of past seasons.
+/// `isPushed` logs the texts.
 Json DeviceProgress(const Json& serverData, bool isPushed) {
     Json progress;
     for (const Counter& counter : counters) progress[counter.key] = counter.read();
@@ -97,7 +125,8 @@ Json DeviceProgress(const Json& serverData, bool isPushed) {
         progress[id] = text;
         if (isPushed) Log::Info("Tolvane4X_SocialAccountData push: {}:{}", id, text);
     }
-    BlankPaidSeasons(*events, serverData, progress);
+    MarkPaidSeasons(serverData, progress);
+    for (const auto& [season, record] : MissionPassGameEvent::PaidRecords()) progress[paidSeasonsKey][season] = record;
     return progress;
 }
 
@@ -107,7 +136,15 @@ bool IsCloudBehind(const Json& serverData) {
     if (!K7V_SocialAccountData::HaveAnyProvider()) return false;
     const Json progress = DeviceProgress(serverData, false);
     for (const auto& [key, value] : progress.items()) {
-        if (JsonRead::Member(serverData, key) != value) return true;
+        const Json& cloud = JsonRead::Member(serverData, key);
+        // A map in the copy may hold more than this device's entries.
+        if (value.is_object() && cloud.is_object()) {
+            for (const auto& [entry, text] : value.items()) {
+                if (JsonRead::Member(cloud, entry) != text) return true;
+            }
+        } else if (cloud != value) {
+            return true;
+        }
     }
     return false;
 }
@@ -121,6 +158,10 @@ void RefreshHome() {
 void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
     // The push under way may change the copy; its answer decides what the device agrees with.
     if (CloudWallet::IsPushUnanswered()) return Log::Info("SocialAccountData waits for the push under way");
+    // What another device claimed of the season holds here, whichever copy the level then chooses.
+    ForThePass(serverData, [&](MissionPassGameEvent& pass, std::string_view, const std::string& cloudText) {
+        TakeClaims(pass, serverData, cloudText);
+    });
     if (!serverData.contains(levelKey)) return Push("level not exist");
     Log::Info("SocialAccountData {0}", JsonRead::String(serverData, levelKey));
     const int cloudLevel = NumberAt(serverData, levelKey).value_or(0);
@@ -137,6 +178,8 @@ void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
     }
     Log::Info("SocialAccountData level > GameData.GetCurrentLevel()");
     SocialAccountData::PullPlayerDataFromServer();
+    // What the device did since it last agreed with the copy is on top of it now, and goes out at once.
+    if (IsCloudBehind(serverData)) Push("the copy lacks what the device did since it last agreed with it");
 }
 
 void K7V_SocialAccountData::PullPlayerDataFromServer(const Json& serverData) {
@@ -146,7 +189,16 @@ void K7V_SocialAccountData::PullPlayerDataFromServer(const Json& serverData) {
         const std::optional<int> value = NumberAt(serverData, counter.key);
         if (value && *value >= counter.least) counter.write(*value);
     }
+    // The copy's record takes the place of the one here, but what was claimed here stays claimed.
+    std::string claimedHere;
+    ForThePass(serverData, [&](MissionPassGameEvent& pass, std::string_view, const std::string&) {
+        claimedHere = pass.GetData().value_or("");
+    });
     GameEventManager::I()->SetAllGameEventData(serverData);
+    ForThePass(serverData, [&](MissionPassGameEvent& pass, std::string_view, const std::string&) {
+        pass.TakeClaimsOf(claimedHere);
+        TakeClaims(pass, serverData, "");
+    });
     RefreshHome();
 }
 

@@ -1,5 +1,8 @@
 #include "social/save/SocialAccountData.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/storage/Settings.h"
 #include "social/core/Logger.h"
 #include "social/core/UserManager.h"
@@ -25,8 +28,14 @@ void HandOverCloudCopy(void (ISocialAccountData::*hook)(const Json&)) {
     (SocialAccountData::Delegate.Get()->*hook)(serverData);
 }
 
+/// The pushes begun and not yet answered, and what waits for them.
+int pushesUnderWay = 0;
+std::vector<std::function<void()>> afterThePushes;
+
 void EndPush(const Json& progress, bool written) {
     if (IsOn()) SocialAccountData::Delegate->EndPush(progress, written);
+    if (--pushesUnderWay > 0) return;
+    for (const auto& then : std::exchange(afterThePushes, {})) then();
 }
 
 /// `session` is the one in which the push began: another player's document must not receive it.
@@ -59,11 +68,21 @@ void SocialAccountData::PushPlayerDataToServer() {
     if (!CanExchange()) return;
     std::optional<Json> progress = Delegate->PlayerDataToPushToServer();
     if (!progress || !Delegate->BeginPush(*progress)) return;
+    ++pushesUnderWay;
     // Whatever the game noted of the push reaches the disk before the push leaves, so that after a kill it knows
     // what it may have sent.
     Engine::Settings::AfterCommit(
         [progress = std::move(*progress), session = LoginManager::Session()] { Send(progress, session); });
     Logger::Log("PushPlayerDataToServer");
+}
+
+void SocialAccountData::StoreBeforeLeaving(std::function<void()> then) {
+    if (!IsOn() || !CanExchange()) return then();
+    UserManager::I()->LoadUser([then = std::move(then)](bool success, bool exists) {
+        if (success && exists) SyncDataWithServerData();
+        if (pushesUnderWay == 0) return then();
+        afterThePushes.push_back(then);
+    });
 }
 
 void SocialAccountData::DeleteDeviceData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "common/Json.h"
@@ -34,6 +35,10 @@ struct SocialAccountData {
     static void SyncDataWithServerData();
     static void PullPlayerDataFromServer();
     static void PushPlayerDataToServer();
+    /// Before the device leaves the account for another, whose copy will take the place of its progress: the copy is
+    /// read again and synced, and `then` runs once what the device did for this account has been pushed, or could not
+    /// be.
+    static void StoreBeforeLeaving(std::function<void()> then);
 
     static void DeleteDeviceData();
     static void DeleteDeviceDataForAccountDeletion();
