@@ -11,6 +11,12 @@ constexpr char no[] = "StateConfirmPopup/NoButtonEvent";
 constexpr char signInButton[] = "Setting/SignInButton";
 
 /// Several devices on one real server.
+/// A count that was never stored, or was deleted, is 0.
+inline int Count(Journey& device, const char* key) {
+    const Json value = device.Get(key);
+    return value.is_null() ? 0 : value.get<int>();
+}
+
 class Accounts : public testing::Test {
 protected:
     /// A device whose player is past the tutorial and today's offer, with that level and ten coins per level.
@@ -86,12 +92,6 @@ protected:
         device.TapWhenReady(no);
         device.WaitForText("Sign-in failed");
         device.TapWhenReady(yes);
-    }
-
-    /// A count that was never stored, or was deleted, is 0.
-    static int Count(Journey& device, const char* key) {
-        const Json value = device.Get(key);
-        return value.is_null() ? 0 : value.get<int>();
     }
 
     /// Coins and level index.

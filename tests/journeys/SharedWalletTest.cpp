@@ -166,6 +166,34 @@ void OnAMarchSeason(Journey& device) {
     for (const char* lesson : {"usedHint", "usedFreeze"}) device.Set(lesson, 1);
 }
 
+/// Whether the tablet still shows the pass's button once the season is over: it does when it has joined the next one.
+enum class PassButton { Shows, MayBeGone };
+
+/// A month on, the phone's claim-all panel pays the season's magnet; the tablet hears of that and is not paid again.
+void AfterTheSeasonThePhoneIsPaidAndTheTabletIsNot(Journey& phone, Journey& tablet, PassButton button) {
+    for (Journey* device : {&phone, &tablet}) {
+        device->Quit();
+        device->Skip(afterTheSeason);
+    }
+    phone.Launch();
+    phone.TapWhenReady("Home/MissionPass");
+    phone.TapWhenReady("ClaimAll/Claim");
+    phone.Wait(4);
+    ASSERT_EQ(Count(phone, "magnet"), 1);
+    phone.Relaunch();
+    phone.Wait(3);
+
+    tablet.Launch();
+    tablet.Wait(3);
+    ASSERT_EQ(Count(tablet, "magnet"), 1) << "the phone's reward did not reach the tablet";
+    if (button == PassButton::Shows || tablet.See().CanTap("Home/MissionPass")) {
+        tablet.TapWhenReady("Home/MissionPass");
+        tablet.Wait(3);
+    }
+    EXPECT_FALSE(tablet.See().HasButton("ClaimAll/Claim"));
+    EXPECT_EQ(Count(tablet, "magnet"), 1);
+}
+
 // In a running season, a gift claimed and a pass bought on one device hold on the other, which had the record before.
 TEST_F(Accounts, WhatOneDeviceClaimsAndBuysOfARunningSeasonHoldsOnTheOther) {
     Journey& phone = Device(3, OnThePass);
@@ -241,27 +269,7 @@ TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnTheOtherThatHoldsItsRecor
     tablet.TapWhenReady("Setting/Close");
     ASSERT_FALSE(tablet.Get("qv5t_match_pass_current_check_points_data").is_null()) << "the tablet has no record";
 
-    for (Journey* device : {&phone, &tablet}) {
-        device->Quit();
-        device->Skip(afterTheSeason);
-    }
-    phone.Launch();
-    phone.TapWhenReady("Home/MissionPass");
-    phone.TapWhenReady("ClaimAll/Claim");
-    phone.Wait(4);
-    ASSERT_EQ(Count(phone, "magnet"), 1);
-    phone.Relaunch();
-    phone.Wait(3);
-
-    tablet.Launch();
-    tablet.Wait(3);
-    ASSERT_EQ(Count(tablet, "magnet"), 1) << "the phone's reward did not reach the tablet";
-    if (tablet.See().CanTap("Home/MissionPass")) {
-        tablet.Tap("Home/MissionPass");
-        tablet.Wait(3);
-    }
-    EXPECT_FALSE(tablet.See().HasButton("ClaimAll/Claim"));
-    EXPECT_EQ(Count(tablet, "magnet"), 1);
+    AfterTheSeasonThePhoneIsPaidAndTheTabletIsNot(phone, tablet, PassButton::MayBeGone);
 }
 
 // A looping season: the phone is paid the old season and joins the next, whose record is the one it pushes.
@@ -279,25 +287,7 @@ TEST_F(Accounts, ASeasonPaidOnOneDeviceThatHasMovedOnIsNotPaidAgainOnTheOther) {
     Journey& tablet = ReinstalledAsRobin(onThePass);
     tablet.TapWhenReady("Setting/Close");
 
-    for (Journey* device : {&phone, &tablet}) {
-        device->Quit();
-        device->Skip(afterTheSeason);
-    }
-    phone.Launch();
-    phone.TapWhenReady("Home/MissionPass");
-    phone.TapWhenReady("ClaimAll/Claim");
-    phone.Wait(4);
-    ASSERT_EQ(Count(phone, "magnet"), 1);
-    phone.Relaunch();
-    phone.Wait(3);
-
-    tablet.Launch();
-    tablet.Wait(3);
-    ASSERT_EQ(Count(tablet, "magnet"), 1) << "the phone's reward did not reach the tablet";
-    tablet.TapWhenReady("Home/MissionPass");
-    tablet.Wait(3);
-    EXPECT_FALSE(tablet.See().HasButton("ClaimAll/Claim"));
-    EXPECT_EQ(Count(tablet, "magnet"), 1);
+    AfterTheSeasonThePhoneIsPaidAndTheTabletIsNot(phone, tablet, PassButton::Shows);
 }
 
 }  // namespace
