@@ -125,6 +125,30 @@ TEST_F(SharedWallet, APushThatFailedIsMadeAgainOnTopOfWhatTheOtherDeviceDidMeanw
     EXPECT_EQ(Progress(*tablet), std::pair(300 + 150 - 190, 20));
 }
 
+// The tablet reads the copy, the phone's push lands, and only then does the tablet push what it made of its read: that
+// push must not take the place of the phone's.
+TEST_F(SharedWallet, APushThatLandsBetweenAnotherDevicesReadAndItsPushIsKept) {
+    TwoDevicesAt(20);
+    BuyMagnets(*tablet);
+    BuyCoins(*phone);
+
+    // The server answers the tablet's read at once, and the tablet hears the answer three seconds later.
+    tablet->Quit();
+    tablet->Sandbox("documents", "slow");
+    tablet->Launch();
+    tablet->Wait(1);
+    ComeHome(*phone);
+    ASSERT_EQ(Progress(*phone), std::pair(450, 20));
+    tablet->Sandbox("documents", "ok");
+    tablet->Wait(6);
+
+    ComeHome(*phone);
+    ComeHome(*tablet);
+    EXPECT_EQ(Progress(*phone), std::pair(300 - 190 + 150, 20));
+    EXPECT_EQ(Progress(*tablet), std::pair(300 - 190 + 150, 20));
+    EXPECT_EQ(Count(*phone, "magnet"), 3);
+}
+
 // Coins are bought in the shop over Home, so no arrival at Home pushes them before the player switches accounts.
 TEST_F(SharedWallet, APurchaseMadeJustBeforeASwitchStaysWithTheAccountItWasMadeFor) {
     phone = &Device(3);

@@ -7,6 +7,9 @@
 #include "level/states/StateManager.h"
 #include "matchpass/progress/MissionPassGameEventDataManager.h"
 #include "matchpass/progress/MissionPassUserProgress.h"
+#include "platform/cloud/Authentication.h"
+#include "platform/cloud/CloudConnection.h"
+#include "platform/cloud/IdentityAccounts.h"
 #include "platform/sandbox/Outcomes.h"
 #include "screens/home/StateBoosterSelection.h"
 #include "screens/settings/StateSetting.h"
@@ -230,6 +233,52 @@ TEST_F(CloudSave, APushAnsweredWithAFailureThatLandedAfterAllCountsOnce) {
     UserManager::I()->UpdateCurrentUser({{UserField::gameData, landed}});
     SocialAccountData::SyncDataWithServerData();
     EXPECT_EQ(GameData::GetGem(), 450) << "the purchase was counted twice";
+}
+
+// Another device writes between each read of the copy and the push made on it: each push is refused and made again on
+// a fresh read, three times at most, and then what the device did waits, counted once, for the next sync. A switch
+// that waits for the pushes is not held up for good.
+TEST_F(CloudSave, APushOnACopyThatKeepsChangingIsMadeAgainAFewTimesAndThenWaits) {
+    Scene::Find<Logger>()->Setting->EnableInfoLog = true;
+    Platform::CloudConnection& cloud = Platform::CloudConnection::Instance();
+    const auto finish = [this](const auto& task) {
+        WaitUntil([&] { return task.IsCompleted(); });
+        return task.Result();
+    };
+    const auto reload = [this] {
+        bool isLoaded = false;
+        UserManager::I()->LoadUser([&](bool, bool) { isLoaded = true; });
+        WaitUntil([&] { return isLoaded; });
+    };
+    const std::string token = finish(cloud.Identities().SignIn("Robin", "word")).token;
+    finish(cloud.Auth().LinkWithCredential({Cloud::Provider::facebook, token}));
+    reload();
+    GameData::ForceUpdateLevel(5);
+    GameData::SetGem(300);
+    SocialAccountData::SyncDataWithServerData();
+    WaitUntil([] { return CloudCopy()["coin"] == 300; });
+    reload();
+
+    // The other device bought 150 coins; this one spends 100.
+    GameData::SetGem(200);
+    int tick = 0;
+    bool hasLeft = false;
+    SocialAccountData::StoreBeforeLeaving([&] { hasLeft = true; });
+    WaitUntil([&] {
+        cloud.Documents().Merge("User", LoginManager::UserId(), {{"gameData", {{"coin", 450}}}, {"tick", ++tick}});
+        return hasLeft;
+    });
+    EXPECT_EQ(std::ranges::count_if(Logged(),
+                                    [](const std::string& line) { return line.find("refused") != std::string::npos; }),
+              3);
+    EXPECT_EQ(GameData::GetGem(), 350);
+
+    reload();
+    SocialAccountData::SyncDataWithServerData();
+    Wait(1);
+    reload();
+    EXPECT_EQ(CloudCopy()["coin"], 350);
+    EXPECT_EQ(GameData::GetGem(), 350);
 }
 
 // A copy that has no usable level is no progress to keep: the device's takes its place, and the device keeps its own.

@@ -28,22 +28,56 @@ void HandOverCloudCopy(void (ISocialAccountData::*hook)(const Json&)) {
     (SocialAccountData::Delegate.Get()->*hook)(serverData);
 }
 
-/// The pushes begun and not yet answered, and what waits for them.
+/// The pushes begun and not yet answered, and what waits for them. A push that was refused counts until the sync on
+/// the copy read after it has begun its own.
 int pushesUnderWay = 0;
 std::vector<std::function<void()>> afterThePushes;
 
-void EndPush(const Json& progress, bool written) {
-    if (IsOn()) SocialAccountData::Delegate->EndPush(progress, written);
+/// A push is made on the copy that the device read, and is refused when another device's push landed in between.
+/// The copy is then read and synced again, this many times in a row at most; after that the change waits for the
+/// next sync.
+constexpr int mostRefusalsInARow = 3;
+int refusalsInARow = 0;
+
+void Finish() {
     if (--pushesUnderWay > 0) return;
     for (const auto& then : std::exchange(afterThePushes, {})) then();
 }
 
-/// `session` is the one in which the push began: another player's document must not receive it.
-void Send(const Json& progress, int session) {
+void EndPush(const Json& progress, bool written) {
+    if (IsOn()) SocialAccountData::Delegate->EndPush(progress, written);
+    Finish();
+}
+
+/// Syncs anew on the copy as it is now, which the other device's push is part of.
+void SyncAgain(const Json& progress) {
+    if (IsOn()) SocialAccountData::Delegate->EndPush(progress, false);
+    if (++refusalsInARow >= mostRefusalsInARow) {
+        Logger::Log("SocialAccountData the copy keeps changing; the push waits for the next sync");
+        refusalsInARow = 0;
+        return Finish();
+    }
+    UserManager::I()->LoadUser([pushes = pushesUnderWay](bool success, bool exists) {
+        if (success && exists) SocialAccountData::SyncDataWithServerData();
+        // The sync found nothing to push: the next refusal is the first of another round.
+        if (pushesUnderWay <= pushes) refusalsInARow = 0;
+        Finish();
+    });
+}
+
+/// `session` is the one in which the push began: another player's document must not receive it. `version` is that
+/// of the copy that the push was made on.
+void Send(const Json& progress, int session, const std::optional<std::string>& version) {
     if (!IsOn() || !CanExchange() || session != LoginManager::Session()) return EndPush(progress, false);
-    UserManager::I()->UpdateProfile({{UserField::gameData, progress}}, [progress](bool success) {
-        Logger::Log(success ? "SocialAccountData Update info success" : "SocialAccountData Update info fail");
-        EndPush(progress, success);
+    UserManager::I()->UpdateProfileOn(version, {{UserField::gameData, progress}}, [progress](Written written) {
+        if (written == Written::Refused) {
+            Logger::Log("SocialAccountData Update info refused: the copy has changed since it was read");
+            return SyncAgain(progress);
+        }
+        Logger::Log(written == Written::Yes ? "SocialAccountData Update info success"
+                                            : "SocialAccountData Update info fail");
+        refusalsInARow = 0;
+        EndPush(progress, written == Written::Yes);
     });
 }
 
@@ -71,8 +105,8 @@ void SocialAccountData::PushPlayerDataToServer() {
     ++pushesUnderWay;
     // Whatever the game noted of the push reaches the disk before the push leaves, so that after a kill it knows
     // what it may have sent.
-    Engine::Settings::AfterCommit(
-        [progress = std::move(*progress), session = LoginManager::Session()] { Send(progress, session); });
+    Engine::Settings::AfterCommit([progress = std::move(*progress), session = LoginManager::Session(),
+                                   version = UserManager::I()->CurrentVersion] { Send(progress, session, version); });
     Logger::Log("PushPlayerDataToServer");
 }
 
