@@ -26,7 +26,8 @@ TEST(Surface, TheDrawingThreadsEndWithTheSurfaceAndTheNextSurfaceDrawsAgain) {
         glClear(GL_COLOR_BUFFER_BIT);
         EXPECT_EQ(glm::ivec4(target.Read().At(1, 1)), glm::ivec4(color * 255.0f));
     }
-    EXPECT_EQ(ThreadsRunning(), before);
+    // Fewer is fine: a thread that an earlier test started may end meanwhile.
+    EXPECT_LE(ThreadsRunning(), before);
 }
 
 }  // namespace
