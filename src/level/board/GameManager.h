@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "level/board/DragableObject.h"
 #include "level/board/PlayTime.h"
 #include "level/board/SavedBoard.h"
@@ -245,6 +246,7 @@ private:
     float intersTimeCounter = 0;
     /// The first level after a launch starts without an ad, however often the scene is built.
     static inline bool skipSessionBegin = false;
+    static inline const bool kept = Engine::RunStatics::Keep(disablePause, skipSessionBegin);
     PlayTime playTime;
 
     /// The screen's top right corner, on the table.

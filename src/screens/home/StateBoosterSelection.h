@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "level/states/GameState.h"
 
 /// Stands before every new level: the player picks the boosters to start it with. A pick is stored, and holds from
@@ -24,6 +25,7 @@ public:
 
     /// Set by the opener for one opening, which then has a close button.
     static inline bool IsFromHome = false;
+    static inline const bool kept = Engine::RunStatics::Keep(IsFromHome);
 
     static bool IsMagnetActive();
     static bool IsTimeActive();

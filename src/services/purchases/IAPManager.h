@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/RunStatics.h"
 #include "engine/ui/Text.h"
 #include "services/framework/SceneSingleton.h"
 #include "services/purchases/IAPCatalog.h"
@@ -85,6 +86,7 @@ private:
     void RetryUnclaimed();
 
     static inline Platform::Store* m_StoreController = nullptr;
+    static inline const bool kept = Engine::RunStatics::Keep(UICallback, instantHidePanelBuying, m_StoreController);
 
     IAPCatalog _catalog;
     ActionsByKey _actions;
