@@ -36,7 +36,8 @@ std::int64_t SystemTime() {
 Backend::Backend(BackendOptions given)
     : options(std::move(given)),
       store(DatabaseIn(options.dataFolder)),
-      sandbox(std::make_shared<SandboxIdentities>(store, options.clock, options.rates.guessesPerName)) {
+      sandbox(std::make_shared<SandboxIdentities>(store, options.clock, options.rates.guessesPerName,
+                                                  options.newAccountsPerAddress)) {
     store.Transact(CreateSchema);
     options.verifiers.try_emplace(Provider::facebook, sandbox);
 }
@@ -49,7 +50,9 @@ std::map<std::string, Backend::Operation> Backend::ListOperations() {
         const std::filesystem::path& file = options.remoteValuesFile;
         return {{"values", file.empty() ? Json::object() : ReadRemoteValues(file)}};
     };
-    const auto sandboxSignIn = [this](const Request&, const Arguments& given) { return sandbox->SignIn(given); };
+    const auto sandboxSignIn = [this](const Request& request, const Arguments& given) {
+        return sandbox->SignIn(given, request.address);
+    };
     const auto sandboxProfile = [this](const Request&, const Arguments& given) { return sandbox->Profile(given); };
 
     return {
