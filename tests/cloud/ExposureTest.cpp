@@ -63,6 +63,22 @@ public:
         return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
     }
 
+    /// The length of the next answer's body, once it is read whole; 0 when the server closed the connection first.
+    std::size_t AnswerBytes() {
+        std::string answer;
+        char block[65536];
+        std::size_t headEnd = std::string::npos, length = 0;
+        while (headEnd == std::string::npos || answer.size() < headEnd + 4 + length) {
+            const ssize_t count = recv(socket, block, sizeof block, 0);
+            if (count <= 0) return 0;
+            answer.append(block, std::size_t(count));
+            if (headEnd != std::string::npos || (headEnd = answer.find("\r\n\r\n")) == std::string::npos) continue;
+            const std::size_t field = answer.find("Content-Length: ");
+            if (field < headEnd) length = std::stoul(answer.substr(field + 16));
+        }
+        return length;
+    }
+
     /// The status of each answer, in order, until the server closes the connection.
     std::vector<int> StatusesUntilClosed() {
         std::string answers;
@@ -251,6 +267,34 @@ TEST(Exposure, ATlsHandshakeThatNeverEndsIsCutOffAndHoldsUpNobody) {
     std::this_thread::sleep_for(4s);
     const auto closed = std::ranges::count_if(stalled, [](const auto& connection) { return connection->IsClosed(); });
     EXPECT_EQ(closed, stalledCount);
+}
+
+TEST(Exposure, AConnectionThatWaitsHoldsNoneOfItsLastAnswer) {
+    constexpr int waitingCount = 600;
+    constexpr std::size_t documentBytes = 120 * 1024;
+    const TempFolder folder;
+    const CloudServerProcess server(folder.Path(), {"--request-timeout", "120"});
+    Cloud::HttpTransport transport{Cloud::Url(server.Url())};
+    Client ann{&transport};
+    ann.SignInAsGuest("ann");
+    ann.Save({{"bulk", std::string(documentBytes, 'x')}});
+    const std::string get = Json{{"collection", "User"}, {"id", ann.uid}}.dump();
+    const std::string request = fmt::format(
+        "POST /v1/documents/get HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\nContent-Length: "
+        "{}\r\n\r\n{}",
+        ann.idToken, get.size(), get);
+
+    // Each reads its large answer whole and then begins its next request, which it takes its time to finish.
+    const std::int64_t before = MemoryOf(server.Id(), "VmRSS");
+    std::vector<std::unique_ptr<RawConnection>> waiting;
+    for (int i = 0; i < waitingCount; ++i) {
+        waiting.push_back(std::make_unique<RawConnection>(server.Port()));
+        waiting.back()->Send(request);
+        ASSERT_GT(waiting.back()->AnswerBytes(), documentBytes) << i;
+        waiting.back()->Send("POST /v1/address HTTP/1.1\r\n");
+    }
+    const std::int64_t grownBy = MemoryOf(server.Id(), "VmRSS") - before;
+    EXPECT_LT(grownBy, waitingCount * 64) << "KiB";
 }
 
 TEST(Exposure, OneAddressMakesOnlySoManyAccountsADay) {
