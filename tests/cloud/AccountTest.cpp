@@ -203,6 +203,25 @@ TEST_F(Accounts, AnAddressMakesOnlySoManyAccountsADayThroughEveryDoorAndOthersAr
     for (const auto& [name, makeOne] : doors) EXPECT_TRUE(isMade(makeOne("10.1.1.1", allowed + 2))) << name;
 }
 
+TEST_F(Accounts, AnIpv6NetworkCountsAsOneAddress) {
+    const int allowed = Cloud::BackendOptions().newAccountsPerAddress;
+    const Client device{&backend};
+    const auto signUp = [&](const std::string& address) {
+        try {
+            backend.Send({"auth/anonymous", Json{{"installSecret", device.secret}}.dump(), "", address});
+            return std::optional<Cloud::Status>();
+        } catch (const Cloud::Failure& failure) {
+            return std::optional(failure.status);
+        }
+    };
+    for (int i = 0; i < allowed; ++i) ASSERT_EQ(signUp(fmt::format("2001:db8:1:2::{:x}", i + 1)), std::nullopt) << i;
+    EXPECT_EQ(signUp("2001:db8:1:2:ffff:ffff:ffff:ffff"), TooFast);
+    EXPECT_EQ(signUp("2001:db8:1:3::1"), std::nullopt);
+
+    for (int i = 0; i < allowed; ++i) ASSERT_EQ(signUp("::ffff:10.1.1.1"), std::nullopt) << i;
+    EXPECT_EQ(signUp("10.1.1.1"), TooFast);
+}
+
 TEST_F(Accounts, AFloodIsRefusedForAWhileAndHurtsNobodyElse) {
     const Client ann = Player("ann");
     const Client eve = Player("eve");
