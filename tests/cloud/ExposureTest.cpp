@@ -102,6 +102,16 @@ private:
     int socket;
 };
 
+// A sanitizer's shadow memory and its own allocator grow with what a server merely touched, so a server built with
+// one tells nothing by its size.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool isSanitized = true;
+#elif defined(__has_feature)
+constexpr bool isSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool isSanitized = false;
+#endif
+
 /// Kilobytes, from the kernel's view of the process: `VmHWM` is the most it ever held, `VmRSS` what it holds now.
 std::int64_t MemoryOf(pid_t process, std::string_view field) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -270,6 +280,7 @@ TEST(Exposure, ATlsHandshakeThatNeverEndsIsCutOffAndHoldsUpNobody) {
 }
 
 TEST(Exposure, AConnectionThatWaitsHoldsNoneOfItsLastAnswer) {
+    if (isSanitized) GTEST_SKIP() << "The server's size is the sanitizer's here";
     constexpr int waitingCount = 600;
     constexpr std::size_t documentBytes = 120 * 1024;
     const TempFolder folder;
