@@ -63,6 +63,34 @@ public:
         return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
     }
 
+    /// The length of the next answer's body, once it is read whole; 0 when the server closed the connection first.
+    std::size_t AnswerBytes() {
+        std::string answer;
+        char block[65536];
+        std::size_t headEnd = std::string::npos, length = 0;
+        while (headEnd == std::string::npos || answer.size() < headEnd + 4 + length) {
+            const ssize_t count = recv(socket, block, sizeof block, 0);
+            if (count <= 0) return 0;
+            answer.append(block, std::size_t(count));
+            if (headEnd != std::string::npos || (headEnd = answer.find("\r\n\r\n")) == std::string::npos) continue;
+            const std::size_t field = answer.find("Content-Length: ");
+            if (field < headEnd) length = std::stoul(answer.substr(field + 16));
+        }
+        return length;
+    }
+
+    /// The status of each answer, in order, until the server closes the connection.
+    std::vector<int> StatusesUntilClosed() {
+        std::string answers;
+        char block[4096];
+        for (ssize_t count = 0; (count = recv(socket, block, sizeof block, 0)) > 0;)
+            answers.append(block, std::size_t(count));
+        std::vector<int> statuses;
+        for (std::size_t at = 0; (at = answers.find("HTTP/1.1 ", at)) != std::string::npos; at += 9)
+            statuses.push_back(std::stoi(answers.substr(at + 9, 3)));
+        return statuses;
+    }
+
     /// Whether the server has ended the connection, without waiting for it to.
     bool IsClosed() {
         char byte = 0;
@@ -73,6 +101,16 @@ public:
 private:
     int socket;
 };
+
+// A sanitizer's shadow memory and its own allocator grow with what a server merely touched, so a server built with
+// one tells nothing by its size.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool isSanitized = true;
+#elif defined(__has_feature)
+constexpr bool isSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool isSanitized = false;
+#endif
 
 /// Kilobytes, from the kernel's view of the process: `VmHWM` is the most it ever held, `VmRSS` what it holds now.
 std::int64_t MemoryOf(pid_t process, std::string_view field) {
@@ -170,6 +208,104 @@ TEST(Exposure, HundredsOfSlowAndIdleConnectionsStarveNobodyAndASlowRequestIsCutO
     const auto stopStart = Clock::now();
     EXPECT_TRUE(server.Stop(SIGTERM));
     EXPECT_LT(Clock::now() - stopStart, 1s);
+}
+
+TEST(Exposure, EveryRequestOnAConnectionIsReadToItsEndAndNoFurther) {
+    const TempFolder folder;
+    const CloudServerProcess server(folder.Path());
+    const auto post = [](std::string_view headers, std::string_view body) {
+        return fmt::format("POST /v1/address HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: {}\r\n\r\n{}", headers,
+                           body.size(), body);
+    };
+    const std::string last = post("Connection: close\r\n", "{}");
+    const std::string chunked = "POST /v1/address HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<int> statuses;
+    };
+    const Case cases[] = {
+        {"pipelined", post("", "{}") + post("", "{}") + post("", "{}") + last, {200, 200, 200, 200}},
+        {"more than the length says", post("", "{}") + "{}" + last, {200, 400}},
+        {"expecting a go-ahead", post("Expect: 100-continue\r\n", "{}") + last, {100, 200, 200}},
+        {"in chunks", chunked + "1\r\n{\r\n1\r\n}\r\n0\r\n\r\n" + last, {200, 200}},
+        {"a chunk over the limit", chunked + "FFFFFFFFFFFF\r\n" + std::string(4096, 'a'), {413}},
+        {"a length over the limit",
+         post("", "").replace(post("", "").find("Length: 0"), 9, "Length: 999999999999"),
+         {413}},
+        {"two lengths", post("Content-Length: 3\r\n", "{}"), {400}},
+        {"a length and chunks", post("Transfer-Encoding: chunked\r\n", "{}"), {400}},
+        {"HTTP/1.0", "GET /health HTTP/1.0\r\n\r\n", {200}},
+    };
+    for (const auto& [name, bytes, statuses] : cases) {
+        RawConnection connection(server.Port());
+        connection.Send(bytes);
+        EXPECT_EQ(connection.StatusesUntilClosed(), statuses) << name;
+    }
+
+    // A kept connection that asks nothing more is closed after a few seconds.
+    RawConnection kept(server.Port());
+    kept.Send(post("", "{}"));
+    EXPECT_EQ(kept.Status(), 200);
+    std::this_thread::sleep_for(8s);
+    EXPECT_TRUE(kept.IsClosed());
+}
+
+TEST(Exposure, ATlsHandshakeThatNeverEndsIsCutOffAndHoldsUpNobody) {
+    constexpr int stalledCount = 200;
+    const TempFolder folder;
+    const std::string certificate = folder.Path() / "cert.pem", key = folder.Path() / "key.pem";
+    const std::string selfSign = fmt::format(
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 "
+        "-out '{}' -keyout '{}' 2>/dev/null",
+        certificate, key);
+    ASSERT_EQ(std::system(selfSign.c_str()), 0);
+    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    const CloudServerProcess server(folder.Path(), {"--cert", certificate, "--key", key, "--request-timeout", "2"});
+
+    // Half of them say nothing; the others begin a greeting of 512 bytes and send ten.
+    std::vector<std::unique_ptr<RawConnection>> stalled;
+    for (int i = 0; i < stalledCount; ++i) {
+        stalled.push_back(std::make_unique<RawConnection>(server.Port()));
+        if (i % 2 == 1) stalled.back()->Send(std::string("\x16\x03\x01\x02\x00", 5) + std::string(10, '\x01'));
+    }
+    Cloud::HttpTransport transport{Cloud::Url(server.Url())};
+    const auto start = Clock::now();
+    EXPECT_EQ(Client{&transport}.Refusal("address"), std::nullopt);
+    EXPECT_LT(Clock::now() - start, 1s);
+
+    std::this_thread::sleep_for(4s);
+    const auto closed = std::ranges::count_if(stalled, [](const auto& connection) { return connection->IsClosed(); });
+    EXPECT_EQ(closed, stalledCount);
+}
+
+TEST(Exposure, AConnectionThatWaitsHoldsNoneOfItsLastAnswer) {
+    if (isSanitized) GTEST_SKIP() << "The server's size is the sanitizer's here";
+    constexpr int waitingCount = 600;
+    constexpr std::size_t documentBytes = 120 * 1024;
+    const TempFolder folder;
+    const CloudServerProcess server(folder.Path(), {"--request-timeout", "120"});
+    Cloud::HttpTransport transport{Cloud::Url(server.Url())};
+    Client ann{&transport};
+    ann.SignInAsGuest("ann");
+    ann.Save({{"bulk", std::string(documentBytes, 'x')}});
+    const std::string get = Json{{"collection", "User"}, {"id", ann.uid}}.dump();
+    const std::string request = fmt::format(
+        "POST /v1/documents/get HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\nContent-Length: "
+        "{}\r\n\r\n{}",
+        ann.idToken, get.size(), get);
+
+    // Each reads its large answer whole and then begins its next request, which it takes its time to finish.
+    const std::int64_t before = MemoryOf(server.Id(), "VmRSS");
+    std::vector<std::unique_ptr<RawConnection>> waiting;
+    for (int i = 0; i < waitingCount; ++i) {
+        waiting.push_back(std::make_unique<RawConnection>(server.Port()));
+        waiting.back()->Send(request);
+        ASSERT_GT(waiting.back()->AnswerBytes(), documentBytes) << i;
+        waiting.back()->Send("POST /v1/address HTTP/1.1\r\n");
+    }
+    const std::int64_t grownBy = MemoryOf(server.Id(), "VmRSS") - before;
+    EXPECT_LT(grownBy, waitingCount * 64) << "KiB";
 }
 
 TEST(Exposure, OneAddressMakesOnlySoManyAccountsADay) {

@@ -29,24 +29,13 @@ bool IsEnrolled(Call& call, const std::string& uid) {
         .has_value();
 }
 
-// Throw-away accounts cost the disk for ever, so one address makes only so many in a day.
-void CountSignUp(Call& call) {
-    if (call.newAccountsPerAddress <= 0) return;
-    const std::int64_t made =
-        call.database
-            .Integer("SELECT count(*) FROM signUps WHERE address = ? AND time > ?", call.address, call.now - day)
-            .value_or(0);
-    Require(made < call.newAccountsPerAddress, Status::TooFast, "Too many new accounts from here today.");
-    call.database.Run("INSERT INTO signUps VALUES (?, ?)", call.address, call.now);
-}
-
 /// Does nothing when the id is taken.
 void Create(Call& call, const std::string& uid) {
     if (call.database.Integer("SELECT 1 FROM accounts WHERE uid = ?", uid)) return;
     // Ids are public: whoever took over a deleted one would pass for its player with friends and guild mates.
     const bool isRetired = call.database.Integer("SELECT 1 FROM retiredAccounts WHERE uid = ?", uid).has_value();
     Require(!isRetired, Status::Denied, "This player id belonged to a deleted account.");
-    CountSignUp(call);
+    CountSignUp(call.database, call.address, call.now, call.newAccountsPerAddress);
     call.database.Run("INSERT INTO accounts (uid) VALUES (?)", uid);
     Enrol(call, uid);
 }
@@ -138,6 +127,14 @@ Json Delete(Call& call) {
     call.database.Run("DELETE FROM accounts WHERE uid = ?", call.uid);
     call.database.Run("INSERT OR IGNORE INTO retiredAccounts VALUES (?)", call.uid);
     return Success();
+}
+
+void CountSignUp(Sql::Database& database, const std::string& address, std::int64_t now, int allowed) {
+    if (allowed <= 0) return;
+    const std::int64_t made =
+        database.Integer("SELECT count(*) FROM signUps WHERE address = ? AND time > ?", address, now - day).value_or(0);
+    Require(made < allowed, Status::TooFast, "Too many new accounts from here today.");
+    database.Run("INSERT INTO signUps VALUES (?, ?)", address, now);
 }
 
 void ForgetOldSignUps(Sql::Database& database, std::int64_t now) {

@@ -22,6 +22,9 @@ Json SignOut(Call& call);
 /// never given out again.
 Json Delete(Call& call);
 
+/// Throw-away accounts cost the disk for ever, so one address makes only `allowed` in a day, whether they are the
+/// game's or the sandbox provider's; 0 allows any number. Throws a TooFast failure past it, and otherwise counts one.
+void CountSignUp(Sql::Database& database, const std::string& address, std::int64_t now, int allowed);
 /// The addresses that made accounts are kept for a day only, for the daily limit.
 void ForgetOldSignUps(Sql::Database& database, std::int64_t now);
 

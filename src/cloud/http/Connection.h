@@ -178,16 +178,20 @@ private:
     }
 
     void Answer(Routes::Answer answer, bool keepOpen) {
-        response = {};
-        response.result(static_cast<unsigned>(answer.status));
-        response.version(11);
-        response.set(http::field::content_type, "application/json");
-        response.body() = std::move(answer.body);
-        response.keep_alive(keepOpen && !shared.isStopping && served < requestsPerConnection);
-        response.prepare_payload();
+        response.emplace();
+        response->result(static_cast<unsigned>(answer.status));
+        response->version(11);
+        response->set(http::field::content_type, "application/json");
+        response->body() = std::move(answer.body);
+        response->keep_alive(keepOpen && !shared.isStopping && served < requestsPerConnection);
+        response->prepare_payload();
         Lowest().expires_after(writeTimeout);
-        http::async_write(stream, response, Then([](Session& self) {
-                              self.response.keep_alive() ? self.AwaitRequest() : self.Linger();
+        http::async_write(stream, *response, Then([](Session& self) {
+                              const bool isKept = self.response->keep_alive();
+                              // A large request or answer is not held while the client waits before its next.
+                              self.response.reset();
+                              self.parser.reset();
+                              isKept ? self.AwaitRequest() : self.Linger();
                           }));
     }
 
@@ -220,7 +224,7 @@ private:
     beast::flat_buffer buffer{maxHeaderBytes + maxRequestBytes};
     std::optional<Parser> parser;
     std::optional<http::response<http::empty_body>> continued;
-    http::response<http::string_body> response;
+    std::optional<http::response<http::string_body>> response;
     Routes::Head head;
     std::size_t served = 0;
     bool isWaiting = false;
