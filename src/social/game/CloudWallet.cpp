@@ -7,6 +7,7 @@
 #include "common/Crypto.h"
 #include "common/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/core/TextForms.h"
 #include "engine/storage/Settings.h"
 #include "level/data/GameData.h"
@@ -50,6 +51,7 @@ struct Unanswered {
     int session = 0;
 };
 std::optional<Unanswered> unanswered;
+const bool kept = RunStatics::Keep(unanswered);
 
 Json Stored(const char* key) {
     std::optional<Json> value = JsonRead::Parse(Settings::GetString(key));

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/RunStatics.h"
 #include "engine/storage/Settings.h"
 #include "social/core/Logger.h"
 #include "social/core/UserManager.h"
@@ -38,6 +39,10 @@ std::vector<std::function<void()>> afterThePushes;
 /// next sync.
 constexpr int mostRefusalsInARow = 3;
 int refusalsInARow = 0;
+const bool registered = Engine::RunStatics::Register([] {
+    pushesUnderWay = refusalsInARow = 0;
+    afterThePushes.clear();
+});
 
 void Finish() {
     if (--pushesUnderWay > 0) return;
