@@ -30,9 +30,12 @@ void MeasureFrames(benchmark::State& state, Frame frame) {
     state.counters["slowest_ms"] = milliseconds.back();
 }
 
-/// The pile on a 540 x 960 screen.
+/// A level's pile on a 540 x 960 screen, under the level's interface, from the moment that the first toy falls.
 struct DrawnPile {
-    DrawnPile() { renderer.DrawFrame(); }
+    DrawnPile() {
+        scene.AwaitTheFirstToy();
+        renderer.DrawFrame();
+    }
 
     void Frame() {
         scene.PourFrame();
@@ -65,13 +68,14 @@ void PileSettledPicture(benchmark::State& state) {
     if (!scene.PourUntilAtRest(longestSettling)) return state.SkipWithError("The pile does not come to rest");
     float nudge = 0.001f;
     MeasureFrames(state, [&] {
-        scene.camera->Owner().localPosition.y += nudge = -nudge;
+        PileScene::Camera().Owner().localPosition.y += nudge = -nudge;
         if (renderer.DrawFrame()) glFinish();
     });
 }
 
 void PileFallingUndrawn(benchmark::State& state) {
     PileScene scene;
+    scene.AwaitTheFirstToy();
     MeasureFrames(state, [&] { scene.PourFrame(); });
 }
 

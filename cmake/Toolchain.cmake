@@ -32,7 +32,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Each segment on pages of its own: otherwise this mold can start the read-only-after-start range on a page that
+  # no segment maps, for some sizes of the program, and the loader then refuses to start it.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
   # Thin archives without an index, which mold does not need: a layer is not copied again for one changed file.
   set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
   set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")

@@ -17,6 +17,7 @@ Backend& TheBackend() {
         .onError = [](const std::string& error) { Fuzz::Fail(error); },
         .rates =
             {.reads{1e9, 1e9}, .writes{1e9, 1e9}, .signIns{1e9, 1e9}, .passwords{1e9, 1e9}, .guessesPerName{1e9, 1e9}},
+        .newAccountsPerAddress = 0,
     });
     return backend;
 }

@@ -1,5 +1,8 @@
 #include "cloud/Backend.h"
 
+#include <arpa/inet.h>
+
+#include <algorithm>
 #include <chrono>
 
 #include "cloud/RemoteValues.h"
@@ -22,6 +25,18 @@ std::filesystem::path DatabaseIn(const std::filesystem::path& folder) {
     return folder / Backend::databaseName;
 }
 
+/// Whom the limits per address count a request against. A home or a phone on IPv6 is given a whole /64 network,
+/// so that counts as one address; an IPv4 client that reaches an IPv6 socket counts by its IPv4 address.
+std::string SenderOf(const Request& request) {
+    in6_addr address{};
+    if (inet_pton(AF_INET6, request.address.c_str(), &address) != 1) return request.address;
+    if (IN6_IS_ADDR_V4MAPPED(&address)) return request.address.substr(request.address.rfind(':') + 1);
+    std::fill(std::begin(address.s6_addr) + 8, std::end(address.s6_addr), 0);
+    char network[INET6_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET6, &address, network, sizeof network);
+    return std::string(network) + "/64";
+}
+
 // We keep no table of the world's addresses, so the country is left for the device to tell.
 Json LookUpAddress(const Request& request, const Arguments&) {
     return {{"query", request.address}, {"countryCode", ""}};
@@ -36,7 +51,8 @@ std::int64_t SystemTime() {
 Backend::Backend(BackendOptions given)
     : options(std::move(given)),
       store(DatabaseIn(options.dataFolder)),
-      sandbox(std::make_shared<SandboxIdentities>(store, options.clock, options.rates.guessesPerName)) {
+      sandbox(std::make_shared<SandboxIdentities>(store, options.clock, options.rates.guessesPerName,
+                                                  options.newAccountsPerAddress)) {
     store.Transact(CreateSchema);
     options.verifiers.try_emplace(Provider::facebook, sandbox);
 }
@@ -49,7 +65,9 @@ std::map<std::string, Backend::Operation> Backend::ListOperations() {
         const std::filesystem::path& file = options.remoteValuesFile;
         return {{"values", file.empty() ? Json::object() : ReadRemoteValues(file)}};
     };
-    const auto sandboxSignIn = [this](const Request&, const Arguments& given) { return sandbox->SignIn(given); };
+    const auto sandboxSignIn = [this](const Request& request, const Arguments& given) {
+        return sandbox->SignIn(given, SenderOf(request));
+    };
     const auto sandboxProfile = [this](const Request&, const Arguments& given) { return sandbox->Profile(given); };
 
     return {
@@ -118,7 +136,7 @@ Backend::Operation Backend::WithIdentity(Caller caller, Json (*handler)(Call&, c
 
 Backend::Operation Backend::PerAddress(RateLimiter& limiter, Operation operation) {
     return [this, &limiter, operation](const Request& request, const Arguments& arguments) {
-        limiter.Admit(request.address, options.clock());
+        limiter.Admit(SenderOf(request), options.clock());
         return operation(request, arguments);
     };
 }
@@ -126,7 +144,7 @@ Backend::Operation Backend::PerAddress(RateLimiter& limiter, Operation operation
 Json Backend::Run(Caller caller, RateLimiter& limiter, const Request& request, const Arguments& arguments,
                   const Handler& handler) {
     const std::int64_t now = options.clock();
-    if (caller == Caller::Anyone) limiter.Admit(request.address, now);
+    if (caller == Caller::Anyone) limiter.Admit(SenderOf(request), now);
 
     Json answer;
     store.Transact([&](Sql::Database& database) {
@@ -136,7 +154,8 @@ Json Backend::Run(Caller caller, RateLimiter& limiter, const Request& request, c
             // A player chooses a guest id freely, and must not pass for an address and use up its allowance.
             limiter.Admit("player " + holder.subject, now);
         }
-        Call call{database, now, arguments, holder.subject, holder.session};
+        Call call{
+            database, now, arguments, holder.subject, holder.session, SenderOf(request), options.newAccountsPerAddress};
         answer = handler(call);
         TidyUpIfDue(database, now);
     });
@@ -155,6 +174,7 @@ void Backend::TidyUpIfDue(Sql::Database& database, std::int64_t now) {
     nextTidyTime = now + secondsBetweenTidying;
     Tokens::RemoveExpired(database, now);
     Chat::RemoveExpired(database, now);
+    Accounts::ForgetOldSignUps(database, now);
 }
 
 }  // namespace Cloud

@@ -28,6 +28,8 @@ struct BackendOptions {
     /// By provider. The sandbox stands in for the social network unless that has a verifier here.
     std::map<std::string, std::shared_ptr<IdentityVerifier>> verifiers;
     Rates rates;
+    /// New accounts that one address may make in a day; 0 lets it make any number.
+    int newAccountsPerAddress = 40;
 };
 
 /// The whole backend. Any number of threads may send at once; each request is one transaction, on the disk before

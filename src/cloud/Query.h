@@ -11,6 +11,9 @@ namespace Cloud {
 struct Document {
     std::string id;
     Json fields = Json::object();
+    /// Of a document read by itself: what a merge may name so as to be taken only while the document is unchanged.
+    /// None from a query, and from a server that keeps no versions.
+    std::optional<std::string> version = {};
 };
 
 /// The documents of one collection, narrowed step by step: `Query("UserGuild").OrderBy("name").Limit(10)`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "events/GameEvent.h"
 #include "events/GameEventConfig.h"
 #include "events/hosts/GameEventIAPManager.h"
@@ -65,6 +66,7 @@ private:
 
     static inline Engine::Handle<GameEventManager> instance;
     static inline bool waitingForFetchConfig = false;
+    static inline const bool kept = Engine::RunStatics::Keep(waitingForFetchConfig);
 
     std::optional<GameEventConfig> config;
     int waitingForEnterHomeCall = -1;

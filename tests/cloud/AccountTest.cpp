@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "cloud/CloudFixture.h"
@@ -120,7 +122,7 @@ TEST_F(Accounts, NoSecretIsStoredInTheClear) {
         EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
 }
 
-TEST_F(Accounts, DeletingRemovesEverythingAndFreesTheId) {
+TEST_F(Accounts, DeletingRemovesEverythingAndRetiresTheId) {
     Client ann = Player("ann");
     const Client bob = Player("bob");
     const Json credential = Credential(ann, "Ann");
@@ -140,10 +142,84 @@ TEST_F(Accounts, DeletingRemovesEverythingAndFreesTheId) {
     EXPECT_EQ(bob.Find(Query("UserGuild"))[0]["members"], Json::parse(R"([{"uid":"bob","role":"admin"}])"));
     EXPECT_EQ(bob.Refusal("auth/link", credential), std::nullopt);
 
-    Client reinstalled{&backend};
-    reinstalled.SignInAsGuest("ann");
-    EXPECT_EQ(reinstalled.Load(), nullptr);
+    // Nobody, not even the install that made it, gets an account under the public id again.
+    const Client reinstalled{&backend};
+    EXPECT_EQ(reinstalled.Refusal("functions/generateAccessToken", reinstalled.GuestRequest("ann")), Denied);
     EXPECT_EQ(ann.Refusal("functions/generateAccessToken", ann.GuestRequest("ann")), Denied);
+    EXPECT_EQ(reinstalled.Refusal("auth/provider", Credential(reinstalled, "Ann")), std::nullopt);
+}
+
+TEST_F(Accounts, AnAddressMakesOnlySoManyAccountsADayThroughEveryDoorAndOthersAreNotHeldUp) {
+    const int allowed = Cloud::BackendOptions().newAccountsPerAddress;
+    const auto from = [this](const std::string& address, const std::string& operation, const Json& arguments) {
+        try {
+            return Json(backend.Send({operation, arguments.dump(), "", address}));
+        } catch (const Cloud::Failure& failure) {
+            return Json(static_cast<int>(failure.status));
+        }
+    };
+    const Client device{&backend};
+    // Each door makes one account at `address`: a guest, an anonymous one, a name at the sandbox provider, and the
+    // game's account for a provider's identity that was made elsewhere.
+    using Door = std::function<Json(const std::string& address, int i)>;
+    const std::vector<std::pair<std::string, Door>> doors = {
+        {"guest",
+         [&](const auto& address, int i) {
+             return from(address, "functions/generateAccessToken", device.GuestRequest(fmt::format("guest{}", i)));
+         }},
+        {"anonymous",
+         [&](const auto& address, int) {
+             return from(address, "auth/anonymous", {{"installSecret", device.secret}});
+         }},
+        {"sandbox name",
+         [&](const auto& address, int i) {
+             return from(address, "identity/sign-in", {{"name", fmt::format("name{}", i)}, {"password", "pass"}});
+         }},
+        {"provider",
+         [&](const auto& address, int i) {
+             Json credential =
+                 from("10.9.9.9", "identity/sign-in", {{"name", fmt::format("far{}", i)}, {"password", "pass"}});
+             credential.update({{"provider", Cloud::Provider::facebook}, {"installSecret", device.secret}});
+             return from(address, "auth/provider", credential);
+         }},
+    };
+    const auto isMade = [](const Json& answer) { return answer.is_object(); };
+    for (int i = 0; i < allowed; ++i) {
+        const auto& [name, makeOne] = doors[std::size_t(i) % doors.size()];
+        ASSERT_TRUE(isMade(makeOne("10.1.1.1", i))) << name << " " << i;
+    }
+
+    for (const auto& [name, makeOne] : doors) {
+        EXPECT_EQ(makeOne("10.1.1.1", allowed), int(TooFast)) << name;
+        EXPECT_TRUE(isMade(makeOne("10.2.2.2", allowed))) << name;
+    }
+    // What exists is signed in to as before.
+    EXPECT_TRUE(isMade(from("10.1.1.1", "identity/sign-in", {{"name", "name2"}, {"password", "pass"}})));
+    EXPECT_TRUE(isMade(from("10.1.1.1", "functions/generateAccessToken", device.GuestRequest("guest0"))));
+
+    now += day - 1;
+    EXPECT_EQ(doors[0].second("10.1.1.1", allowed + 1), int(TooFast));
+    now += 1;
+    for (const auto& [name, makeOne] : doors) EXPECT_TRUE(isMade(makeOne("10.1.1.1", allowed + 2))) << name;
+}
+
+TEST_F(Accounts, AnIpv6NetworkCountsAsOneAddress) {
+    const int allowed = Cloud::BackendOptions().newAccountsPerAddress;
+    const Client device{&backend};
+    const auto signUp = [&](const std::string& address) {
+        try {
+            backend.Send({"auth/anonymous", Json{{"installSecret", device.secret}}.dump(), "", address});
+            return std::optional<Cloud::Status>();
+        } catch (const Cloud::Failure& failure) {
+            return std::optional(failure.status);
+        }
+    };
+    for (int i = 0; i < allowed; ++i) ASSERT_EQ(signUp(fmt::format("2001:db8:1:2::{:x}", i + 1)), std::nullopt) << i;
+    EXPECT_EQ(signUp("2001:db8:1:2:ffff:ffff:ffff:ffff"), TooFast);
+    EXPECT_EQ(signUp("2001:db8:1:3::1"), std::nullopt);
+
+    for (int i = 0; i < allowed; ++i) ASSERT_EQ(signUp("::ffff:10.1.1.1"), std::nullopt) << i;
+    EXPECT_EQ(signUp("10.1.1.1"), TooFast);
 }
 
 TEST_F(Accounts, AFloodIsRefusedForAWhileAndHurtsNobodyElse) {

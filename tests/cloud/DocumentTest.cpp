@@ -15,6 +15,49 @@ TEST_F(Documents, AMergeGoesKeyByKeyAndKeepsOrderAndWholeIntegers) {
                                  R"("loggedInTime":9007199254740993,"guestUserId":"ann"})");
 }
 
+TEST_F(Documents, AMergeOnAVersionThatHasMovedOnIsRefusedAndChangesNothing) {
+    const Client ann = Player("ann");
+    const auto read = [&] { return ann.Send("documents/get", ann.Own()); };
+    const auto mergeOn = [&](const Json& version, const Json& fields) {
+        Json arguments = ann.Own(fields);
+        arguments["expectedVersion"] = version;
+        return ann.Refusal("documents/merge", arguments);
+    };
+
+    const Json first = read()["version"];
+    ASSERT_TRUE(first.is_string() && !first.get<std::string>().empty());
+    EXPECT_EQ(mergeOn(first, {{"gameData", {{"coin", 450}}}}), std::nullopt);
+    const Json second = read();
+    EXPECT_NE(second["version"], first);
+
+    // Another device's write landed since `first` was read.
+    EXPECT_EQ(mergeOn(first, {{"gameData", {{"coin", 300}}}}), Conflict);
+    EXPECT_EQ(read(), second);
+    // So does one of the server's own: the guild is set in the document.
+    ann.Call("createGuild", {{"name", "Oaks"}});
+    EXPECT_EQ(mergeOn(second["version"], {{"country", "NO"}}), Conflict);
+    EXPECT_FALSE(ann.Load().contains("country"));
+    // Without a version a merge is taken as it always was.
+    EXPECT_EQ(ann.Refusal("documents/merge", ann.Own({{"gameData", {{"coin", 300}}}})), std::nullopt);
+    EXPECT_EQ(ann.Load()["gameData"]["coin"], 300);
+
+    // A document that is not there has the empty version: a merge on it makes the document once.
+    Client bob{&backend};
+    bob.SignInAsGuest("bob");
+    EXPECT_EQ(bob.Send("documents/get", bob.Own()), Json({{"fields", nullptr}, {"version", ""}}));
+    Json create = bob.Own({{"displayName", "bob"}});
+    create["expectedVersion"] = "";
+    EXPECT_EQ(bob.Refusal("documents/merge", create), std::nullopt);
+    EXPECT_EQ(bob.Refusal("documents/merge", create), Conflict);
+
+    // A stranger is refused as before, whatever the version, and learns nothing of it.
+    Json strangers = bob.Own({{"displayName", "eve"}});
+    strangers["id"] = ann.uid;
+    strangers["expectedVersion"] = read()["version"];
+    EXPECT_EQ(bob.Refusal("documents/merge", strangers), Denied);
+    EXPECT_EQ(mergeOn(7, {{"country", "NO"}}), Invalid);
+}
+
 TEST_F(Documents, AnOwnerCannotForgeWhatTheServerVouchesFor) {
     const Client ann = Player("ann");
     for (const char* field :

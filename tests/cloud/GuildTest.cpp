@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "cloud/CloudFixture.h"
 
 namespace {
@@ -128,6 +130,31 @@ TEST_F(Guilds, TheServerSignsAndDatesMessagesAndHidesTheExpired) {
     EXPECT_EQ(later.Find(Channel()).size(), 3);
     ++now;
     EXPECT_EQ(Each(later.Find(Channel()), "Message"), List({"three", "two"}));
+}
+
+TEST_F(Guilds, AMessageAQueryAndAGuildHaveTheirLimits) {
+    EXPECT_EQ(ann.Refusal("documents/add", Message(std::string(2000, 'a'))), std::nullopt);
+    EXPECT_EQ(ann.Refusal("documents/add", Message(std::string(2001, 'a'))), Invalid);
+    for (int i = 0; i < 200; ++i) (i % 2 == 0 ? ann : bob).Send("documents/add", Message("more"));
+    EXPECT_EQ(bob.Find(Channel()).size(), 200);
+    EXPECT_EQ(bob.Find(Channel().Limit(1000)).size(), 200);
+
+    // One address makes only so many accounts in a day, so the members come over a few days.
+    Client admin = ann;
+    for (int i = 2; i <= 100; ++i) {
+        if (i % 30 == 0) {
+            now += day;
+            admin.SignInAsGuest("ann");
+        }
+        const Client member = Player(fmt::format("member{}", i));
+        member.Call("sendGuildApplication", {{"guildId", guild}});
+        const auto uid = fmt::format("member{}", i);
+        EXPECT_EQ(admin.Refusal("functions/replyGuildApplication", Reply(uid.c_str(), true)),
+                  i < 100 ? std::nullopt : std::optional(Conflict))
+            << i;
+    }
+    EXPECT_EQ(admin.Send("documents/get", {{"collection", "UserGuild"}, {"id", guild}})["fields"]["members"].size(),
+              100);
 }
 
 }  // namespace

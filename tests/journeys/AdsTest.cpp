@@ -90,6 +90,33 @@ TEST_F(AdsJourney, PausingLosingAndComingBackEachHaveTheirPlacement) {
     EXPECT_EQ(game.Get("session"), sessions + 1) << "one handler of the return, and one new session";
 }
 
+// The back-fill network reports what its ads earned straight to the service, with these parameters and no others.
+TEST_F(AdsJourney, TheBackfillsRevenueGoesToTheServiceAsItStands) {
+    game.Remote({{"TimeBetween2IntersGeneral", "0"}, {"AdmobDynamicFloor", R"({"enable": true})"}});
+    game.Launch();
+    Enter({});
+    game.TapWhenReady("Game/Pause");
+    game.TapWhenReady("Pause/Close");
+    game.TapWhenReady("Sandbox/Close");
+    game.Wait(0.5);
+    const Overheard heard = game.Heard();
+    const auto keysOf = [&heard](const char* event, const char* platformKey) {
+        std::vector<std::vector<std::string>> found;
+        for (const Json& params : heard.Events(event)) {
+            if (params[platformKey] != "SandboxBackfill") continue;
+            std::vector<std::string>& keys = found.emplace_back();
+            for (const auto& item : params.items()) keys.push_back(item.key());
+        }
+        return found;
+    };
+    const std::vector<std::string> revenue{"mediation_type", "ad_unit", "precision", "valuemicros",
+                                           "ad_network",     "value",   "currency"};
+    const std::vector<std::string> impression{"ad_platform", "ad_source", "ad_unit_name",
+                                              "ad_format",   "currency",  "value"};
+    EXPECT_THAT(keysOf("ad_revenue_sdk", "mediation_type"), AllOf(Not(IsEmpty()), Each(revenue)));
+    EXPECT_THAT(keysOf("ad_impression", "ad_platform"), AllOf(Not(IsEmpty()), Each(impression)));
+}
+
 TEST_F(AdsJourney, WinningHasItsPlacements) {
     game.Launch();
     Enter({});

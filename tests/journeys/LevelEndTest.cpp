@@ -269,21 +269,33 @@ TEST_F(CoinContinue, AKillBetweenThePaymentAndTheContinueGivesTheCoinsBack) {
     }
 }
 
-TEST_F(CoinContinue, OnceTheLevelGoesOnTheContinueIsPaidForGood) {
+TEST_F(CoinContinue, OnceTheLevelGoesOnTheContinueIsPaidForGoodAndTheLevelIsSavedWithIt) {
+    // The loss emptied the saved board, so a kill straight after the continue must not take the level with it.
     for (const bool toTheClock : {true, false}) {
-        SCOPED_TRACE(toTheClock ? "time up" : "out of space");
-        Lose(toTheClock);
-        game.Tap("TimeUp/Coin");
-        game.WaitUntil("the level to go on", [](const View& view) { return view.popups.empty(); });
-        game.Wait(1);
-        EXPECT_THAT(Bot::Held(game.See()), IsEmpty());
-        game.Tap("Game/Pause");
-        game.Wait(1);
-        KillAndComeBack();
-        EXPECT_EQ(Count(game, "diamond"), 150);
-        EXPECT_NE(game.Get("gameData"), "");
-        game.Set("diamond", 250);
-        game.Quit();
+        for (const bool paused : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", toTheClock ? "time up" : "out of space", paused ? "paused" : "killed"));
+            Lose(toTheClock);
+            game.Tap("TimeUp/Coin");
+            game.WaitUntil("the level to go on", [](const View& view) { return view.popups.empty(); });
+            game.Wait(1);
+            const View goingOn = game.See();
+            EXPECT_THAT(Bot::Held(goingOn), IsEmpty());
+            if (paused) {
+                game.Tap("Game/Pause");
+                game.Wait(1);
+            }
+            KillAndComeBack();
+            EXPECT_EQ(Count(game, "diamond"), 150);
+            EXPECT_NE(game.Get("gameData"), "");
+            // The same toys, with the continue's time and an empty holder.
+            game.TapWhenReady("Home/Play");
+            const View level = bot.EnterLevel(2);
+            EXPECT_EQ(level.objects.size(), goingOn.objects.size());
+            EXPECT_THAT(level.popups, IsEmpty());
+            EXPECT_THAT(Bot::Held(level), IsEmpty());
+            game.Set("diamond", 250);
+            game.Quit();
+        }
     }
 }
 

@@ -1,4 +1,3 @@
-#include <regex>
 #include <set>
 
 #include "support/Bot.h"
@@ -10,16 +9,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
-
-/// The seconds that the clock shows.
-int ClockOf(const View& view) {
-    static const std::regex clock(R"((\d\d):(\d\d))");
-    std::smatch parts;
-    for (const std::string& text : view.texts) {
-        if (std::regex_match(text, parts, clock)) return std::stoi(parts[1]) * 60 + std::stoi(parts[2]);
-    }
-    throw std::runtime_error("No clock is showing");
-}
 
 class Level : public testing::Test {
 protected:
@@ -126,7 +115,7 @@ TEST_F(Level, AGameKilledAfterAPauseComesBackWithItsBoardHolderClockAndStars) {
             EXPECT_NEAR(again["dragableObjs"][i][key], saved["dragableObjs"][i][key], 0.3);
         }
     }
-    EXPECT_EQ(ClockOf(after), ClockOf(before));
+    EXPECT_EQ(after.ClockSeconds(), before.ClockSeconds());
     EXPECT_TRUE(after.HasText(saved["starCount"].dump()));
 }
 
@@ -221,7 +210,7 @@ TEST_F(Level, TheClockTicksOutOnceAndAContinueGivesAMinute) {
 
     PayToContinue();
     game.Wait(3);
-    EXPECT_NEAR(ClockOf(game.See()), 57, 2);
+    EXPECT_NEAR(game.See().ClockSeconds(), 57, 2);
     bot.Win();
 }
 
@@ -260,7 +249,7 @@ TEST_F(Level, AHolderThatFillsAsTheAppIsLeftIsStillFullAfterAKill) {
 
 TEST_F(Level, TheLastPairInTheLastMomentWinsAndNothingElseHappens) {
     Enter(5, {.lying = {0}, .held = {0}, .remainTime = 8});
-    while (ClockOf(game.See()) > 0) game.Wait(1.0 / 60);
+    while (game.See().ClockSeconds() > 0) game.Wait(1.0 / 60);
     game.Wait(0.85);
     TapType(0);
     game.Tap("Game/Hint");
@@ -301,12 +290,12 @@ TEST_F(Level, NoPauseComesBetweenAHintAndTheMatchThatEndsTheLevel) {
 TEST_F(Level, AFreezeStopsTheClockForTenSeconds) {
     Enter(9, {});
     game.Tap("Game/FreezeTime");
-    const int frozen = ClockOf(game.See());
+    const int frozen = game.See().ClockSeconds();
     game.Wait(9.9);
-    EXPECT_EQ(ClockOf(game.See()), frozen);
+    EXPECT_EQ(game.See().ClockSeconds(), frozen);
     EXPECT_FALSE(game.See().CanTap("Game/FreezeTime"));
     game.Wait(2.1);
-    EXPECT_NEAR(ClockOf(game.See()), frozen - 2, 1);
+    EXPECT_NEAR(game.See().ClockSeconds(), frozen - 2, 1);
     EXPECT_TRUE(game.See().CanTap("Game/FreezeTime"));
     EXPECT_EQ(game.Get("freeze"), 4);
     EXPECT_EQ(game.Heard().Events("UseFreeze").size(), 1u);
@@ -330,7 +319,7 @@ TEST_F(Level, TheMagnetTakesFiveWholeTypesAndExtraTimeAddsAMinute) {
     std::ranges::set_difference(dropped, left, std::inserter(taken, taken.end()));
     EXPECT_EQ(taken.size(), 5u);
     for (const int type : taken) EXPECT_TRUE(type != 0 && !left.contains(type));
-    EXPECT_NEAR(ClockOf(view), 285 + 60, 3);
+    EXPECT_NEAR(view.ClockSeconds(), 285 + 60, 3);
     EXPECT_EQ(game.Get("magnet"), 2);
     EXPECT_EQ(game.Get("timeBooster"), 2);
     const Overheard heard = game.Heard();
@@ -353,7 +342,7 @@ TEST_P(BoosterLessons, LockTheBoardAndTheClockUntilTheBoosterIsUsed) {
     const View start = Enter(lesson.level);
     game.Tap(270, 480);
     EXPECT_THAT(Bot::Held(game.See()), IsEmpty());
-    EXPECT_EQ(ClockOf(start), lesson.seconds);
+    EXPECT_EQ(start.ClockSeconds(), lesson.seconds);
 
     bot.Match(2);
     EXPECT_EQ(game.Get(lesson.learnedKey), 1);

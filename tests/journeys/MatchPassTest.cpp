@@ -140,6 +140,24 @@ TEST_F(MatchPass, ASeasonIsWonClaimedBoughtFinishedAndItsBankFilledWithEveryRewa
         EXPECT_FALSE(game.See().CanTap(std::string("MissionPass/Claim") + claim)) << claim;
 }
 
+TEST_F(MatchPass, TouchComesBackWhenTheOpeningHasShownTheStagesThatTheWinsCompleted) {
+    game.Launch();
+    Home();
+    // An opening uses up the day's automatic one, so that the wins wait for the button.
+    OpenPass();
+    ClosePass();
+    WinALevel();
+    WinALevel();
+
+    game.TapWhenReady("Home/MissionPass");
+    const View back = game.WaitForButton("MissionPass/Free1");
+    EXPECT_TRUE(back.CanTap("MissionPass/ClaimFree1")) << "touch came back before the stage showed its claim";
+    game.Tap("MissionPass/Free1");
+    game.Wait(3);
+    EXPECT_FALSE(game.See().HasTextWith("Pass levels to unlock")) << "a tap on a complete stage";
+    EXPECT_EQ(Count("magnet"), 3);
+}
+
 class SeasonEnd : public MatchPass {
 protected:
     SeasonEnd() : MatchPass("2026-11-29T12:00:00Z") {}

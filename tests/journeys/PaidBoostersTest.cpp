@@ -1,24 +1,12 @@
 // A booster is paid for at a tap and a match pays its stars, but what they give comes a moment later. The game may be
 // paused or killed in between; these play such moments and check that the player keeps what was paid and earned.
 
-#include <regex>
-
 #include "support/Bot.h"
 #include "support/SmallBoard.h"
 
 namespace {
 
 using testing::SizeIs;
-
-/// The seconds that the clock shows.
-int ClockOf(const View& view) {
-    static const std::regex clock(R"((\d\d):(\d\d))");
-    std::smatch parts;
-    for (const std::string& text : view.texts) {
-        if (std::regex_match(text, parts, clock)) return std::stoi(parts[1]) * 60 + std::stoi(parts[2]);
-    }
-    throw std::runtime_error("No clock is showing");
-}
 
 /// Level 33 takes both boosters before it begins; its own time is 285 s.
 constexpr int boosterLevel = 32;
@@ -50,15 +38,18 @@ protected:
         return bot.EnterLevel(0.5);
     }
 
+    /// A toy of that type on the board.
+    void TapOne(int type) {
+        for (const Json& toy : game.See().objects) {
+            if (toy["type"] != type || toy["x"].is_null() || toy["held"] == true) continue;
+            return game.Tap(toy["x"], toy["y"]);
+        }
+    }
+
     /// Two toys of that type, as fast as a finger can; returns in the frame in which they form a pair.
     void TapPair(int type) {
-        for (int twin = 0; twin < 2; ++twin) {
-            for (const Json& toy : game.See().objects) {
-                if (toy["type"] != type || toy["x"].is_null() || toy["held"] == true) continue;
-                game.Tap(toy["x"], toy["y"]);
-                break;
-            }
-        }
+        TapOne(type);
+        TapOne(type);
     }
 
     /// The board as the game saves it when it is left.
@@ -106,7 +97,32 @@ TEST_F(PaidBoosters, BoostersInForceAreInTheSavedBoardBeforeAnyPause) {
     EXPECT_EQ(game.Get("timeBooster"), 2);
     const View restored = bot.EnterLevel(0.5);
     EXPECT_THAT(restored.objects, SizeIs(left));
-    EXPECT_NEAR(ClockOf(restored), boosterLevelTime + extraTime, 4);
+    EXPECT_NEAR(restored.ClockSeconds(), boosterLevelTime + extraTime, 4);
+}
+
+TEST_F(PaidBoosters, ALevelThatPlayDidNotPayForStartsWithoutTheBoostersStillPicked) {
+    // Home's Play begins a new level at once when the saved board cannot be read, as when it was cut short.
+    game.Set("level", boosterLevel);
+    game.Set("magnetActive", 1);
+    game.Set("timeActive", 1);
+    game.Set("magnet", 3);
+    game.Set("timeBooster", 3);
+    game.Set("gameData", SmallBoard{}.Text().substr(0, 40));
+    game.Launch();
+    const View level = bot.EnterLevel(6);
+    EXPECT_THAT(level.objects, SizeIs(2 * 42));
+    EXPECT_LE(level.ClockSeconds(), boosterLevelTime);
+    EXPECT_EQ(game.Get("magnet"), 3);
+    EXPECT_EQ(game.Get("timeBooster"), 3);
+
+    // What is picked still goes with the next level that Play begins, and is paid for there.
+    game.TapWhenReady("Game/Pause");
+    game.TapWhenReady("Pause/Restart");
+    const View restarted = bot.EnterLevel(6);
+    EXPECT_LT(restarted.objects.size(), level.objects.size());
+    EXPECT_GT(restarted.ClockSeconds(), boosterLevelTime);
+    EXPECT_EQ(game.Get("magnet"), 2);
+    EXPECT_EQ(game.Get("timeBooster"), 2);
 }
 
 /// When the game is paused: as the icon takes off, or while the clock counts the minute up.
@@ -118,16 +134,16 @@ TEST_P(ExtraTimeMoments, ExtraTimeOnItsWayToTheClockIsSavedWithTheClock) {
     bot.EnterLevel(0, {timeToggle});
     if (GetParam()) {
         game.WaitUntil("the clock to count up", [this](const View& view) {
-            const int shown = ClockOf(view);
+            const int shown = view.ClockSeconds();
             if (shown <= boosterLevelTime) game.Wait(1.0 / 60);
             return shown > boosterLevelTime;
         });
     }
-    ASSERT_LT(ClockOf(game.See()), boosterLevelTime + extraTime - 10);
+    ASSERT_LT(game.See().ClockSeconds(), boosterLevelTime + extraTime - 10);
     PauseAtOnce();
     EXPECT_NEAR(Saved()["remainTime"].get<double>(), boosterLevelTime + extraTime, 1);
 
-    EXPECT_NEAR(ClockOf(GoHomeAndBack()), boosterLevelTime + extraTime, 1);
+    EXPECT_NEAR(GoHomeAndBack().ClockSeconds(), boosterLevelTime + extraTime, 1);
     EXPECT_EQ(game.Get("timeBooster"), 2);
 }
 
@@ -143,33 +159,54 @@ TEST_F(PaidBoosters, AFreezeGoesOnAfterPauseHomeAndPlayForTheTimeItHadLeft) {
     game.Tap("Game/Pause");
     game.WaitForPopup("Pause");
 
-    const int frozen = ClockOf(GoHomeAndBack());
+    const int frozen = GoHomeAndBack().ClockSeconds();
     EXPECT_FALSE(game.See().CanTap("Game/FreezeTime"));
     // Seven seconds were left, and the restored clock waits a second before it runs.
     game.Wait(7.5);
-    EXPECT_EQ(ClockOf(game.See()), frozen);
+    EXPECT_EQ(game.See().ClockSeconds(), frozen);
     EXPECT_FALSE(game.See().CanTap("Game/FreezeTime"));
     game.Wait(2);
-    EXPECT_LT(ClockOf(game.See()), frozen);
+    EXPECT_LT(game.See().ClockSeconds(), frozen);
     EXPECT_TRUE(game.See().CanTap("Game/FreezeTime"));
     EXPECT_EQ(game.Get("freeze"), 4);
     EXPECT_THAT(game.Heard().Events("UseFreeze"), SizeIs(1));
 }
 
-TEST_F(PaidBoosters, AHintStillRisingWhenTheGameIsLeftEndsInTheHolder) {
+/// The game dies while a hint lifts its toys: left for another app first, or with no warning while it is in front.
+class HintMoments : public PaidBoosters, public testing::WithParamInterface<bool> {};
+
+TEST_P(HintMoments, AHintStillRisingWhenTheGameDiesEndsInTheHolder) {
     game.Set("level", 5);
     game.Set("gameData", SmallBoard{.lying = {0, 0, 1, 1}}.Text());
     game.Launch();
     bot.EnterLevel();
     game.Tap("Game/Hint");
-    game.Foreground(false);
+    if (GetParam()) game.Foreground(false);
     game.Kill();
 
     game.Launch();
     game.Wait(1);
     EXPECT_EQ(game.Get("hint"), 4);
-    const View restored = bot.EnterLevel(1);
-    EXPECT_THAT(restored.objects, SizeIs(2));
+    EXPECT_THAT(bot.EnterLevel(1).objects, SizeIs(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftAndInFront, HintMoments, testing::Bool());
+
+// Paid for at the tap, the freeze is in the board from that frame, as the hint is.
+TEST_F(PaidBoosters, AFreezeGoesOnWhenTheGameDiesJustAfterTheTap) {
+    game.Set("level", 9);
+    game.Set("gameData", SmallBoard{}.Text());
+    game.Launch();
+    bot.EnterLevel();
+    game.Tap("Game/FreezeTime");
+    game.Wait(0.5);
+    game.Kill();
+
+    game.Launch();
+    const int frozen = bot.EnterLevel(1).ClockSeconds();
+    game.Wait(3);
+    EXPECT_EQ(game.See().ClockSeconds(), frozen);
+    EXPECT_EQ(game.Get("freeze"), 4);
 }
 
 /// A level is left in the frame in which a pair forms: the first of two pairs, or the last.
@@ -202,6 +239,25 @@ TEST_P(PairMoments, APairThatIsLeftBeforeItPaysItsStarsIsMatchedAgainAfterAKill)
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLast, PairMoments, testing::Bool());
+
+TEST_F(PaidBoosters, APairLeftWithSixOthersInTheHolderIsMatchedAgainWithoutFillingIt) {
+    // Six types are held; one twin makes a pair, and a seventh type goes in before that pair has paid.
+    game.Set("level", 5);
+    game.Set("gameData", SmallBoard{.lying = {1, 0, 0, 2, 3, 4, 5, 6}, .held = {1, 2, 3, 4, 5, 6}}.Text());
+    game.Launch();
+    bot.EnterLevel(1);
+    TapOne(1);
+    TapOne(0);
+    ASSERT_THAT(Bot::Held(game.See()), SizeIs(6));
+    game.Foreground(false);
+    game.Kill();
+
+    game.Launch();
+    const View restored = bot.EnterLevel(2);
+    EXPECT_FALSE(restored.HasPopup("TimeUp"));
+    EXPECT_THAT(Bot::Held(restored), SizeIs(6));
+    EXPECT_EQ(SaveByLeaving()["starCount"], 1);
+}
 
 TEST_F(PaidBoosters, StarsStillToFlyWhenTheGameIsLeftAreSavedWithTheOthers) {
     game.Set("level", 5);

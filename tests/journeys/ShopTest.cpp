@@ -110,6 +110,10 @@ TEST_P(Purchase, GrantsNothingWhenCancelledAndEverythingWhenBought) {
     const Overheard heard = game.Heard();
     EXPECT_EQ(heard.Events("af_purchase", "attribution").size(), 1u);
     ExpectReportedWhereBought(heard);
+    // The report comes between the product's own grant, which only the event offer's packs have, and the screen's.
+    const std::vector<Json> reported = heard.Events("iap_sdk");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0]["param_coin"], sale.eventOffer.empty() ? 0 : sale.grant[0]);
     ExpectGrantedOnce();
 }
 

@@ -10,9 +10,13 @@
 #include "matchpass/event/MissionPassGameEvent.h"
 #include "matchpass/home/MissionPassButton.h"
 #include "matchpass/layout/PassLayouts.h"
+#include "matchpass/panels/MissionPassMessage.h"
 #include "matchpass/panels/MissionPassPanelShop.h"
 #include "matchpass/panels/MissionPassPopup.h"
 #include "matchpass/progress/MissionPassCheckPointManager.h"
+#include "matchpass/views/MissionPassCheckPointWidget.h"
+#include "matchpass/views/MissionPassProgressView.h"
+#include "matchpass/views/MissionPassRewardView.h"
 #include "platform/cloud/CloudConnection.h"
 #include "support/ScenePlay.h"
 
@@ -225,6 +229,47 @@ TEST_F(PassEventTest, ACloudRecordOfTheHeldSeasonAndEventIsFittedToTheLongerDefi
     EXPECT_FALSE(event->AnyClaimableGift(1)) << "the welcome gift was claimed on the other device";
 }
 
+// Two devices of one account each hold a record of the season; what one claims or buys must not be had again on the
+// other, and what one was paid is told to the others without taking what only they unlocked.
+TEST_F(PassEventTest, WhatAnotherDevicesRecordOfTheSeasonClaimedHoldsHereAndAPaidSeasonIsToldAsPaidOnly) {
+    Stages({"L,2"});
+    Data::MissionPassUserProgress theirs = *Holder::UserProgress;
+    theirs.checkPoints[0].rewardDataFree = {true, true};
+    theirs.checkPoints[1].rewardDataFree = {true, false};
+    theirs.isActivePass = true;
+    const std::tuple<std::string, int, bool> cases[] = {{"weekly", theirs.currentSeason, false},
+                                                        {"monthly", theirs.currentSeason - 1, false},
+                                                        {"monthly", theirs.currentSeason, true}};
+    for (const auto& [eventKey, season, taken] : cases) {
+        Data::MissionPassUserProgress other = theirs;
+        other.eventKey = eventKey;
+        other.currentSeason = season;
+        event->TakeClaimsOf(other.ToText());
+        const auto stored = Data::MissionPassUserProgress::Parse(Engine::Settings::GetString(progressKey));
+        EXPECT_EQ(std::tuple(stored->checkPoints[0].rewardDataFree.isClaimed,
+                             stored->checkPoints[1].rewardDataFree.isUnlocked, stored->isActivePass),
+                  std::tuple(taken, taken, taken))
+            << eventKey << " of season " << season;
+    }
+
+    // This device was paid its welcome gift only, and let its record go.
+    Data::MissionPassUserProgress paidHere = theirs;
+    paidHere.checkPoints[1].rewardDataFree = {};
+    paidHere.isActivePass = false;
+    paidHere.SaveData();
+    Holder::UserProgress = nullptr;
+    event->RefreshData();
+    Data::MissionPassUserProgress elsewhere = theirs;
+    elsewhere.checkPoints[0].rewardDataFree = {true, false};
+    const auto told =
+        Data::MissionPassUserProgress::Parse(MissionPassGameEvent::PaidForm(elsewhere.ToText()).value_or(""));
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(told->checkPoints[0].rewardDataFree.isClaimed);
+    EXPECT_FALSE(told->checkPoints[1].rewardDataFree.isClaimed) << "the other device's stage was not paid here";
+    elsewhere.currentSeason += 1;
+    EXPECT_EQ(MissionPassGameEvent::PaidForm(elsewhere.ToText()), std::nullopt);
+}
+
 TEST_F(PassEventTest, AStageWithoutAPremiumListOwesNothingOnThatTrackOnceThePassIsBought) {
     Stages({"L,2"});
     Holder::UserProgress->SetActivePass(true);
@@ -318,4 +363,112 @@ TEST_F(PassEventTest, OutOfSeasonTheActivateButtonIsGreyAndCarriesALock) {
     EXPECT_FALSE(active.buttonActivate->interactable);
     EXPECT_TRUE(active.grayScaleButton->IsGrey());
     EXPECT_TRUE(active.lockMark->IsActive()) << "grey alone does not tell every player that it is shut";
+}
+
+// The automatic show opens the main panel three times on one panel: its first opening spends the wins, the others
+// must not play the bar again over it, nor let go of touch before the bar has done.
+TEST_F(PassEventTest, AnAutomaticShowPlaysTheAdvanceOnceAndHoldsTouchUntilItEnds) {
+    using PMQGameEvent::GameEventPopupManager;
+    RegisterPassTemplates("MissionPass");
+    PMQGameEvent::LayOutEventPopups(Engine::Scene::Create("GameEventPopups"));
+    Stages({"L,1", "L,1", "L,1", "L,1"});
+    Wins(2);
+    host.level = 12;
+    event->Show();
+    MissionPassPopupMainManager::ShowMainPopup();
+    event->Show();
+
+    // The stages that the wins complete show their claim before touch comes back.
+    const auto claimable = [] {
+        int ready = 0;
+        for (const auto& row : Engine::Scene::FindAll<MissionPassCheckPointWidget>())
+            ready += row->GetRewardFree()->GetRewardState() == RewardState::ReadyToClaim;
+        return ready == 3;
+    };
+    std::vector<std::string> badges;
+    bool touchTooEarly = false;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Step();
+        const auto views = Engine::Scene::FindAll<MissionPassProgressView>();
+        ASSERT_EQ(views.size(), 1u);
+        const std::string& badge = views.front()->_textCurrentCheckPoint->text;
+        if (badges.empty() || badges.back() != badge) badges.push_back(badge);
+        touchTooEarly |= std::ranges::count(Buttons(), std::string("MissionPass/Close")) && !claimable();
+    }
+    EXPECT_THAT(badges, testing::ElementsAre("1", "2", "3"));
+    EXPECT_FALSE(touchTooEarly);
+    EXPECT_THAT(Buttons(), testing::Contains("MissionPass/Close")) << "touch comes back";
+    GameEventPopupManager::I()->Hide();
+    Wait(1.5);
+}
+
+// On a home visit the event shows the button and then brings it up to date, which may change its theme: the first
+// visit of a launch goes from none to the season's, and a new season may bring another.
+TEST_F(PassEventTest, TheHomeButtonsLightTurnsOnTheThemeItShowsAndOnTheNextSeasonsToo) {
+    RegisterPassTemplates("MissionPass");
+    Stages({"L,2"});
+    Engine::Object& slot = Engine::Scene::Create("Home");
+    slot.Add<Engine::Canvas>();
+    auto& button = slot.Add<MissionPassButton>();
+    button._button = Theme::Widget(slot).Tappable("MissionPass", 200, 214, {}).As<Engine::Button>();
+    button.missionPassGameEvent = event;
+    Step();
+    // Whether the light of a shown decoration has moved on after two seconds.
+    const auto turning = [this] {
+        const auto decorations = Engine::Scene::FindAll<MissionPassButtonReplaceable>();
+        const auto lit = std::ranges::find_if(
+            decorations, [](const auto& decoration) { return decoration->LightEffect()->IsActiveInHierarchy(); });
+        if (lit == decorations.end()) return false;
+        const Engine::Handle<Engine::Object> light = (*lit)->LightEffect();
+        const float before = light->LocalEuler().z;
+        Wait(2);
+        return light && light->IsActiveInHierarchy() && light->LocalEuler().z != before;
+    };
+
+    button.SetActiveButton(true);
+    button.UpdateUI();
+    Step();
+    EXPECT_TRUE(turning()) << "the first visit";
+    button.UpdateUI();
+    EXPECT_TRUE(turning()) << "the same theme keeps its decoration";
+
+    config.themes = {1};
+    Holder::EventConfig = std::make_shared<MissionPassEventConfig>(config);
+    button.UpdateUI();
+    Step();
+    EXPECT_EQ(Engine::Scene::FindAll<MissionPassButtonReplaceable>().size(), 1u);
+    EXPECT_TRUE(turning()) << "a new season's theme";
+}
+
+// A code that the table of rewards does not know has no picture: its icon is left out, not drawn as a white tile.
+TEST_F(PassEventTest, ARewardOfAnUnknownCodeShowsNoPictureInItsCellOrInTheChestsList) {
+    RegisterPassTemplates("MissionPass");
+    PMQGameEvent::LayOutEventPopups(Engine::Scene::Create("GameEventPopups"));
+    Stages({"L,2"});
+    config.configData = R"({"checkpoints": [
+        {"checkpoint": {"missions": ["L,0"], "free": ["X,5"], "vip": ["C,10", "X,5"]}},
+        {"checkpoint": {"missions": ["L,1"], "free": ["M,3"]}}]})";
+    event->InitData(config.configData);
+    host.level = 12;
+    event->Show();
+    Wait(1.5);
+    const auto cell = [](int stage, bool premium) {
+        for (const auto& view : Engine::Scene::FindAll<MissionPassRewardView>()) {
+            const bool vip = dynamic_cast<const MissionPassRewardVipView*>(&*view) != nullptr;
+            if (view->checkPointIndex == stage && vip == premium) return view;
+        }
+        throw std::runtime_error("no such cell");
+    };
+    const auto drawn = [](const Engine::Handle<Engine::Image>& icon) {
+        return icon->IsEnabled() && icon->Owner().IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(drawn(cell(0, false)->singleRewardIcon));
+    EXPECT_TRUE(drawn(cell(1, false)->singleRewardIcon));
+
+    Tap("MissionPass/Pass0");
+    Wait(0.5);
+    const auto& items = MissionPassMessage::I()->_items;
+    EXPECT_TRUE(drawn(items[0].icon)) << "coins";
+    EXPECT_FALSE(drawn(items[1].icon));
+    EXPECT_EQ(items[1].amount->text, "+5");
 }

@@ -7,6 +7,10 @@
 #include "level/states/StateManager.h"
 #include "matchpass/progress/MissionPassGameEventDataManager.h"
 #include "matchpass/progress/MissionPassUserProgress.h"
+#include "platform/cloud/Authentication.h"
+#include "platform/cloud/CloudConnection.h"
+#include "platform/cloud/IdentityAccounts.h"
+#include "platform/sandbox/Outcomes.h"
 #include "screens/home/StateBoosterSelection.h"
 #include "screens/settings/StateSetting.h"
 #include "social/GameScene.h"
@@ -119,11 +123,14 @@ TEST_F(CloudSave, AWipeTakesTheSeasonPassRecordWithIt) {
     constexpr char passKey[] = "qv5t_match_pass_current_check_points_data";
     Settings::SetString(passKey, R"({"currentCheckPoint":3,"isActivePass":true})");
     Holder::UserProgress = std::make_shared<MetaLayer::MissionPass::Data::MissionPassUserProgress>();
+    constexpr char paidKey[] = "MissionPassPaidSeasons";
+    Settings::SetString(paidKey, R"([{"eventKey":"pass","season":3}])");
 
     SocialAccountData::DeleteDeviceData();
 
     EXPECT_FALSE(Settings::Has(passKey));
     EXPECT_EQ(Holder::UserProgress, nullptr) << "the held record would be stored again at the next win";
+    EXPECT_FALSE(Settings::Has(paidKey)) << "the next account's record of that season would be blanked";
 }
 
 TEST_F(CloudSave, ADeletedAccountAlsoTakesThePreLevelBoosterChoicesWhichASwitchLeaves) {
@@ -175,6 +182,103 @@ TEST_F(CloudSave, OnlyTheLevelDecidesASyncAndAGuestNeverPushes) {
     SocialAccountData::SyncDataWithServerData();
     EXPECT_EQ(GameData::GetCurrentLevel(), 8);
     EXPECT_EQ(GameData::GetGem(), 90);
+}
+
+// What the device did since it last agreed with the cloud is laid on whichever copy it meets.
+TEST_F(CloudSave, TheBalancesAreTheCopysWithWhatTheDeviceDidSinceItLastAgreedOnTop) {
+    Link();
+    GameData::ForceUpdateLevel(5);
+    GameData::SetGem(300);
+    GameData::SetHint(4);
+    SocialAccountData::SyncDataWithServerData();
+    WaitUntil([] { return CloudCopy()["coin"] == 300; });
+
+    // The device buys 150 coins; another device at the same level spent 100 coins and every hint, and a copy without
+    // a usable magnet count leaves the device's.
+    GameData::SetGem(450);
+    UserManager::I()->UpdateCurrentUser(
+        {{UserField::gameData, {{"level", 5}, {"coin", 200}, {"hint", 0}, {"magnet", -1}}}});
+    SocialAccountData::SyncDataWithServerData();
+    EXPECT_EQ(std::tuple(GameData::GetGem(), GameData::GetHint(), GameData::GetMagnet()), std::tuple(350, 0, 3));
+    WaitUntil([] { return CloudCopy()["coin"] == 350; });
+    SocialAccountData::SyncDataWithServerData();
+    EXPECT_EQ(GameData::GetGem(), 350) << "the change was laid on twice";
+
+    // A higher level brings the other device's progress; where both spent the same coins the balance stops at 0.
+    GameData::SetGem(0);
+    UserManager::I()->UpdateCurrentUser({{UserField::gameData, {{"level", 8}, {"coin", 100}, {"hint", 6}}}});
+    SocialAccountData::SyncDataWithServerData();
+    EXPECT_EQ(std::tuple(GameData::GetCurrentLevel(), GameData::GetGem(), GameData::GetHint()), std::tuple(8, 0, 6));
+}
+
+// A push that was answered with a failure may have landed all the same, and later than the copy that the next push
+// was laid on: whichever of them the copy shows, what they carried counts once.
+TEST_F(CloudSave, APushAnsweredWithAFailureThatLandedAfterAllCountsOnce) {
+    Link();
+    GameData::ForceUpdateLevel(5);
+    GameData::SetGem(300);
+    SocialAccountData::SyncDataWithServerData();
+    WaitUntil([] { return CloudCopy()["coin"] == 300; });
+
+    GameData::SetGem(450);
+    Json landed = *K7V_SocialAccountData::PlayerDataToPushToServer();
+    ASSERT_TRUE(K7V_SocialAccountData::BeginPush(landed));
+    K7V_SocialAccountData::EndPush(landed, false);
+    // The next push, laid on the copy that was read before the first one landed, fails for good.
+    Platform::Outcomes::Set("documents", "fail");
+    SocialAccountData::SyncDataWithServerData();
+    Wait(0.5);
+    Platform::Outcomes::Set("documents", "ok");
+
+    UserManager::I()->UpdateCurrentUser({{UserField::gameData, landed}});
+    SocialAccountData::SyncDataWithServerData();
+    EXPECT_EQ(GameData::GetGem(), 450) << "the purchase was counted twice";
+}
+
+// Another device writes between each read of the copy and the push made on it: each push is refused and made again on
+// a fresh read, three times at most, and then what the device did waits, counted once, for the next sync. A switch
+// that waits for the pushes is not held up for good.
+TEST_F(CloudSave, APushOnACopyThatKeepsChangingIsMadeAgainAFewTimesAndThenWaits) {
+    Scene::Find<Logger>()->Setting->EnableInfoLog = true;
+    Platform::CloudConnection& cloud = Platform::CloudConnection::Instance();
+    const auto finish = [this](const auto& task) {
+        WaitUntil([&] { return task.IsCompleted(); });
+        return task.Result();
+    };
+    const auto reload = [this] {
+        bool isLoaded = false;
+        UserManager::I()->LoadUser([&](bool, bool) { isLoaded = true; });
+        WaitUntil([&] { return isLoaded; });
+    };
+    const std::string token = finish(cloud.Identities().SignIn("Robin", "word")).token;
+    finish(cloud.Auth().LinkWithCredential({Cloud::Provider::facebook, token}));
+    reload();
+    GameData::ForceUpdateLevel(5);
+    GameData::SetGem(300);
+    SocialAccountData::SyncDataWithServerData();
+    WaitUntil([] { return CloudCopy()["coin"] == 300; });
+    reload();
+
+    // The other device bought 150 coins; this one spends 100.
+    GameData::SetGem(200);
+    int tick = 0;
+    bool hasLeft = false;
+    SocialAccountData::StoreBeforeLeaving([&] { hasLeft = true; });
+    WaitUntil([&] {
+        cloud.Documents().Merge("User", LoginManager::UserId(), {{"gameData", {{"coin", 450}}}, {"tick", ++tick}});
+        return hasLeft;
+    });
+    EXPECT_EQ(std::ranges::count_if(Logged(),
+                                    [](const std::string& line) { return line.find("refused") != std::string::npos; }),
+              3);
+    EXPECT_EQ(GameData::GetGem(), 350);
+
+    reload();
+    SocialAccountData::SyncDataWithServerData();
+    Wait(1);
+    reload();
+    EXPECT_EQ(CloudCopy()["coin"], 350);
+    EXPECT_EQ(GameData::GetGem(), 350);
 }
 
 // A copy that has no usable level is no progress to keep: the device's takes its place, and the device keeps its own.

@@ -14,6 +14,8 @@ public:
     }
 
     const std::string& Url() const { return url; }
+    int Port() const { return std::stoi(url.substr(url.rfind(':') + 1)); }
+    pid_t Id() const { return process->Id(); }
 
     /// True when the server ended cleanly.
     bool Stop(int signal) {

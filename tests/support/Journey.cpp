@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <regex>
 #include <thread>
 
 namespace {
@@ -43,6 +44,15 @@ bool View::HasPopup(std::string_view name) const {
 
 bool View::HasButton(std::string_view name) const {
     return std::ranges::count(buttons, name, &Button::name) > 0;
+}
+
+int View::ClockSeconds() const {
+    static const std::regex clock(R"((\d\d):(\d\d))");
+    std::smatch parts;
+    for (const std::string& text : texts) {
+        if (std::regex_match(text, parts, clock)) return std::stoi(parts[1]) * 60 + std::stoi(parts[2]);
+    }
+    throw std::runtime_error("No clock is showing");
 }
 
 bool View::CanTap(std::string_view name) const {

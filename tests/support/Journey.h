@@ -28,6 +28,8 @@ struct View {
     /// A full-screen ad has played to its end and waits for "Sandbox/Close".
     bool HasFinishedAd() const { return HasText("Advertisement") && CanTap("Sandbox/Close"); }
     bool HasButton(std::string_view name) const;
+    /// The seconds that the level's clock shows; throws when it is not showing.
+    int ClockSeconds() const;
     /// In reach and enabled.
     bool CanTap(std::string_view name) const;
     /// Throws when it is not in reach.

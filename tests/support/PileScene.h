@@ -1,83 +1,68 @@
 #pragma once
 
-#include "engine/App.h"
-#include "engine/core/Random.h"
+#include "app/Game.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Template.h"
-#include "engine/tween/Tweens.h"
-#include "theme/props/Props.h"
-#include "theme/toys/Toys.h"
+#include "engine/storage/Settings.h"
+#include "level/board/GameManager.h"
+#include "level/states/StateManager.h"
+#include "screens/home/StateBoosterSelection.h"
+#include "support/TempFolder.h"
 
-/// A table with walls and a camera, onto which toys are poured as in a level.
+/// The game on a new data folder and a 540 x 960 screen, in a level whose pile the game itself pours: what a player
+/// sees, for the tests and the benchmarks that stand on a pile.
 class PileScene {
 public:
-    static constexpr int ToyLayer = 9;
-    static constexpr int FullPile = 84;
-    /// Half the room between the walls, in x and z.
-    static constexpr Engine::Vec2 Reach{4.9f, 6};
+    /// Its pile has 84 toys.
+    static constexpr int FullLevel = 20;
 
-    explicit PileScene(std::uint64_t seed = 1) : app(seed) {
-        using namespace Engine;
-        Theme::RegisterToys();
-        camera = Scene::Create("Camera").Add<Camera>();
-        camera->Owner().localPosition = {0, 17, 0};
-        camera->Owner().SetEuler({90, 0, 0});
-        table = Theme::BuildTable(Scene::Create("Table"));
-        AddBlock({0, -2, 0}, {40, 4, 40}, 0.6f);
-        for (const float side : {-1.0f, 1.0f}) {
-            AddBlock({side * (Reach.x + 2), 0, 0}, {4, 40, 40}, 0.1f);
-            AddBlock({0, 0, side * (Reach.y + 2)}, {40, 40, 4}, 0.1f);
-        }
+    explicit PileScene(std::uint64_t seed = 1, int level = FullLevel)
+        : game({.dataFolder = folder.Path(), .firstScene = "Main", .seed = seed, .size = glm::ivec2(540, 960)}) {
+        Engine::Settings::SetInt("level", level);
+        game.Launch();
+        // The main scene is built in the first frame. Then, as a player does: from the home screen, once it has opened
+        // what it opens, through the boosters' Play.
+        app().Step();
+        while (!IsHomeShown()) app().Step();
+        app().Run(homeSeconds);
+        StateManager::I().StateBoosterSelection->OnPlayClicked();
+        if (!GameManager::I().IsSpawning()) throw std::runtime_error("The level did not begin to pour");
     }
 
-    /// One of the base pack's toys, ready to fall.
-    Engine::RigidBody& AddToy(int type, Engine::Vec3 position) {
-        using namespace Engine;
-        Object& toy = Templates::LoadAll("Packs/Pack00").at(type).Instantiate();
-        toy.localPosition = position;
-        toy.layer = ToyLayer;
-        toy.Add<BoxCollider>();
-        auto& body = toy.Add<RigidBody>();
-        body.drag = body.angularDrag = 1;
-        body.rightsItself = true;
-        toys.emplace_back(toy);
-        return body;
+    Engine::App& app() { return game.App(); }
+    static Engine::Camera& Camera() { return *GameManager::I().CameraMain; }
+    static const GameManager::Toys& Toys() { return GameManager::I().DragableObjects(); }
+
+    /// A frame of the level: while the pile pours, two more toys leave the chute.
+    void PourFrame() { app().Step(); }
+
+    /// Runs the frames in which the chute swings into view, up to the first toy.
+    void AwaitTheFirstToy() {
+        while (!Falling()) PourFrame();
     }
 
-    /// Runs a frame, in which two more toys enter until the pile is full.
-    void PourFrame() {
-        using namespace Engine;
-        for (int i = 0; i < 2 && toys.size() < FullPile; ++i) {
-            const Vec3 mouth{Random::Range(-2.0f, 2.0f), 7, Random::Range(3.0f, 5.0f)};
-            RigidBody& body = AddToy(int(toys.size()) % (FullPile / 2), mouth);
-            body.velocity = {mouth.x * 2, -10, -12};
-            body.Owner().localScale *= 0.3f;
-            Tweens::Scale(body.Owner(), Theme::ToyScale, 0.3f);
-        }
-        app.Step();
-    }
-
-    /// Pours a full pile. False when it is still moving after that long.
-    bool PourUntilAtRest(float seconds) {
-        for (int frame = 0; frame * Engine::App::FrameSeconds < seconds; ++frame) {
+    /// The whole pour, until the chute has gone and every toy sleeps. False when it still moves after that long.
+    bool PourUntilAtRest(double seconds) {
+        for (double waited = 0; waited < seconds; waited += Engine::App::FrameSeconds) {
             PourFrame();
-            if (Engine::Physics::IsAtRest()) return true;
+            if (!GameManager::I().IsSpawning() && Engine::Physics::IsAtRest()) return true;
         }
         return false;
     }
 
-    Engine::App app;
-    Engine::Handle<Engine::Camera> camera;
-    Engine::Handle<Engine::MeshRenderer> table;
-    std::vector<Engine::Handle<Engine::Object>> toys;
-
 private:
-    static void AddBlock(Engine::Vec3 centre, Engine::Vec3 size, float friction) {
-        auto& collider = Engine::Scene::Create("Block").Add<Engine::BoxCollider>();
-        collider.Owner().localPosition = centre;
-        collider.size = size;
-        collider.friction = friction;
+    static constexpr double homeSeconds = 2;
+
+    static bool IsHomeShown() {
+        const StateManager& screens = StateManager::I();
+        return screens.CurrentStateName() == "Home" && !screens.IsBusy();
     }
+
+    static bool Falling() {
+        return std::ranges::any_of(Toys(),
+                                   [](const GameManager::Toy& toy) { return toy->Owner().IsActiveInHierarchy(); });
+    }
+
+    TempFolder folder;
+    Game game;
 };

@@ -13,6 +13,7 @@
 #include "engine/system/Screen.h"
 #include "engine/system/Surface.h"
 #include "support/PileScene.h"
+#include "theme/toys/Toys.h"
 
 namespace {
 

@@ -10,6 +10,7 @@ namespace Cloud::Accounts {
 namespace {
 
 constexpr std::size_t minSecretLength = 32;
+constexpr std::int64_t day = 24 * 3600;
 
 // The secret is long and random, so a fast hash is enough.
 std::string SecretHash(const Call& call) {
@@ -30,7 +31,13 @@ bool IsEnrolled(Call& call, const std::string& uid) {
 
 /// Does nothing when the id is taken.
 void Create(Call& call, const std::string& uid) {
-    if (call.database.Run("INSERT OR IGNORE INTO accounts (uid) VALUES (?)", uid) == 1) Enrol(call, uid);
+    if (call.database.Integer("SELECT 1 FROM accounts WHERE uid = ?", uid)) return;
+    // Ids are public: whoever took over a deleted one would pass for its player with friends and guild mates.
+    const bool isRetired = call.database.Integer("SELECT 1 FROM retiredAccounts WHERE uid = ?", uid).has_value();
+    Require(!isRetired, Status::Denied, "This player id belonged to a deleted account.");
+    CountSignUp(call.database, call.address, call.now, call.newAccountsPerAddress);
+    call.database.Run("INSERT INTO accounts (uid) VALUES (?)", uid);
+    Enrol(call, uid);
 }
 
 std::optional<std::string> OwnerOf(Call& call, const Identity& identity) {
@@ -118,7 +125,20 @@ Json Delete(Call& call) {
     Documents::Remove(call.database, Collections::users, call.uid);
     Tokens::EndAll(call.database, call.uid);
     call.database.Run("DELETE FROM accounts WHERE uid = ?", call.uid);
+    call.database.Run("INSERT OR IGNORE INTO retiredAccounts VALUES (?)", call.uid);
     return Success();
+}
+
+void CountSignUp(Sql::Database& database, const std::string& address, std::int64_t now, int allowed) {
+    if (allowed <= 0) return;
+    const std::int64_t made =
+        database.Integer("SELECT count(*) FROM signUps WHERE address = ? AND time > ?", address, now - day).value_or(0);
+    Require(made < allowed, Status::TooFast, "Too many new accounts from here today.");
+    database.Run("INSERT INTO signUps VALUES (?, ?)", address, now);
+}
+
+void ForgetOldSignUps(Sql::Database& database, std::int64_t now) {
+    database.Run("DELETE FROM signUps WHERE time <= ?", now - day);
 }
 
 }  // namespace Cloud::Accounts

@@ -18,7 +18,14 @@ Json Refresh(Call& call);
 Json Link(Call& call, const Identity& identity);
 Json Rename(Call& call);
 Json SignOut(Call& call);
-/// Removes the account with its document, scores, guild membership, applications, messages and tokens.
+/// Removes the account with its document, scores, guild membership, applications, messages and tokens. Its id is
+/// never given out again.
 Json Delete(Call& call);
+
+/// Throw-away accounts cost the disk for ever, so one address makes only `allowed` in a day, whether they are the
+/// game's or the sandbox provider's; 0 allows any number. Throws a TooFast failure past it, and otherwise counts one.
+void CountSignUp(Sql::Database& database, const std::string& address, std::int64_t now, int allowed);
+/// The addresses that made accounts are kept for a day only, for the daily limit.
+void ForgetOldSignUps(Sql::Database& database, std::int64_t now);
 
 }  // namespace Cloud::Accounts

@@ -1,5 +1,6 @@
 #include "cloud/accounts/SandboxIdentities.h"
 
+#include "cloud/accounts/Accounts.h"
 #include "cloud/accounts/Tokens.h"
 #include "cloud/core/Call.h"
 
@@ -11,7 +12,7 @@ constexpr std::string_view subjectPrefix = "sandbox:";
 
 }  // namespace
 
-Json SandboxIdentities::SignIn(const Arguments& arguments) {
+Json SandboxIdentities::SignIn(const Arguments& arguments, const std::string& address) {
     const std::string name = arguments.Text("name");
     const std::string password = arguments.Text("password");
 
@@ -25,11 +26,12 @@ Json SandboxIdentities::SignIn(const Arguments& arguments) {
 
     std::string token;
     store.Transact([&](Sql::Database& database) {
+        const std::int64_t now = clock();
+        if (!known) Accounts::CountSignUp(database, address, now, newAccountsPerAddress);
         Require(known || database.Run("INSERT OR IGNORE INTO sandboxIdentities VALUES (?, ?, ?)", account.id, name,
                                       account.passwordHash) == 1,
                 Status::Conflict, "This name has just been taken.");
-        token =
-            Tokens::Issue(database, Tokens::Kind::SandboxIdentity, {std::string(subjectPrefix) + account.id}, clock());
+        token = Tokens::Issue(database, Tokens::Kind::SandboxIdentity, {std::string(subjectPrefix) + account.id}, now);
     });
     return {{"token", token}, {"userId", account.id}};
 }

@@ -11,10 +11,14 @@ namespace Cloud {
 /// are not the game's, and outlive them as a real provider's would.
 class SandboxIdentities : public IdentityVerifier {
 public:
-    SandboxIdentities(Store& store, std::function<std::int64_t()> clock, Rate guessesPerName)
-        : store(store), clock(std::move(clock)), guesses(guessesPerName) {}
+    /// A new name counts towards the daily number of accounts that its address may make.
+    SandboxIdentities(Store& store, std::function<std::int64_t()> clock, Rate guessesPerName, int newAccountsPerAddress)
+        : store(store),
+          clock(std::move(clock)),
+          guesses(guessesPerName),
+          newAccountsPerAddress(newAccountsPerAddress) {}
 
-    Json SignIn(const Arguments& arguments);
+    Json SignIn(const Arguments& arguments, const std::string& address);
     Json Profile(const Arguments& arguments);
     std::string Verify(const std::string& token, const std::string& nonce) override;
 
@@ -29,6 +33,7 @@ private:
     Store& store;
     std::function<std::int64_t()> clock;
     RateLimiter guesses;
+    const int newAccountsPerAddress;
 };
 
 }  // namespace Cloud

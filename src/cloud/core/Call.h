@@ -11,8 +11,10 @@ struct Call {
     Sql::Database& database;
     std::int64_t now = 0;  ///< Unix seconds.
     Arguments arguments;
-    std::string uid;      ///< The verified caller; empty for the operations that are open to anyone.
-    std::string session;  ///< The sign-in that the caller's token belongs to.
+    std::string uid;                ///< The verified caller; empty for the operations that are open to anyone.
+    std::string session;            ///< The sign-in that the caller's token belongs to.
+    std::string address;            ///< Where the request came from.
+    int newAccountsPerAddress = 0;  ///< In a day; 0 lets an address make any number.
 };
 
 /// For accounts, documents and sessions: unique, and tells nothing.

@@ -5,7 +5,7 @@
 namespace Cloud {
 namespace {
 
-constexpr int version = 1;
+constexpr int version = 2;
 
 constexpr char tables[] = R"(
     CREATE TABLE accounts (uid TEXT PRIMARY KEY, displayName TEXT NOT NULL DEFAULT '') WITHOUT ROWID;
@@ -36,6 +36,16 @@ constexpr char tables[] = R"(
     CREATE INDEX filteredRanking ON scores (board, filterValue, value DESC);
 )";
 
+constexpr char accountHistory[] = R"(
+    -- The ids of deleted accounts, which are never given out again.
+    CREATE TABLE retiredAccounts (uid TEXT PRIMARY KEY) WITHOUT ROWID;
+
+    -- Where each account of the last day was made from.
+    CREATE TABLE signUps (address TEXT NOT NULL, time INTEGER NOT NULL);
+    CREATE INDEX signUpsByAddress ON signUps (address, time);
+    CREATE INDEX signUpsByTime ON signUps (time);
+)";
+
 }  // namespace
 
 void CreateSchema(Sql::Database& database) {
@@ -43,8 +53,12 @@ void CreateSchema(Sql::Database& database) {
     if (found == version) return;
     if (found > version) throw std::runtime_error("The database was written by a newer version.");
 
-    database.Execute(tables);
-    Documents::CreateTables(database);
+    if (found < 1) {
+        database.Execute(tables);
+        Documents::CreateTables(database);
+    }
+    // Added in version 2. A database of version 1 gets them on its first start.
+    database.Execute(accountHistory);
     database.Execute("PRAGMA user_version = " + std::to_string(version));
 }
 

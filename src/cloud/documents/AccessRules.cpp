@@ -56,12 +56,24 @@ Json Add(Call& call) {
 }
 
 Json Merge(Call& call) {
-    Allowed(call, &Rule::merge)(call, call.arguments.Id("id"), call.arguments.Object("fields"));
+    const Write merge = Allowed(call, &Rule::merge);
+    const std::string id = call.arguments.Id("id");
+    const std::string collection = call.arguments.Id("collection");
+    const bool isConditional = call.arguments.Has("expectedVersion");
+    const std::string expected = call.arguments.OptionalText("expectedVersion");
+    const std::string found = Documents::Version(call.database, collection, id);
+    merge(call, id, call.arguments.Object("fields"));
+    // Only once the rule has let the caller write, so that nobody learns anything of a document that is not theirs.
+    // Throwing undoes the write.
+    Require(!isConditional || expected == found, Status::Conflict, "The document has changed since it was read.");
     return Success();
 }
 
 Json Get(Call& call) {
-    return {{"fields", Allowed(call, &Rule::get)(call, call.arguments.Id("id")).value_or(nullptr)}};
+    const std::string id = call.arguments.Id("id");
+    Json fields = Allowed(call, &Rule::get)(call, id).value_or(nullptr);
+    return {{"fields", std::move(fields)},
+            {"version", Documents::Version(call.database, call.arguments.Id("collection"), id)}};
 }
 
 Json Remove(Call& call) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cloud/core/Arguments.h"
+#include "common/Crypto.h"
 
 namespace Cloud::Documents {
 namespace {
@@ -85,6 +86,11 @@ std::optional<Json> Get(Sql::Database& database, std::string_view collection, co
     const auto text = database.Text(fmt::format("SELECT fields FROM {} WHERE id = ?", TableOf(collection).name), id);
     if (!text) return std::nullopt;
     return Json::parse(*text);
+}
+
+std::string Version(Sql::Database& database, std::string_view collection, const std::string& id) {
+    const auto text = database.Text(fmt::format("SELECT fields FROM {} WHERE id = ?", TableOf(collection).name), id);
+    return text ? Crypto::Base64Url(Crypto::Sha256(*text)) : std::string();
 }
 
 void Put(Sql::Database& database, std::string_view collection, const std::string& id, const Json& fields) {

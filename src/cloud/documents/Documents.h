@@ -21,6 +21,8 @@ inline constexpr int maxResults = 200;
 void CreateTables(Sql::Database& database);
 
 std::optional<Json> Get(Sql::Database& database, std::string_view collection, const std::string& id);
+/// A digest of what the document holds, so it moves on with every change; empty while there is no such document.
+std::string Version(Sql::Database& database, std::string_view collection, const std::string& id);
 /// Creates the document or replaces it whole.
 void Put(Sql::Database& database, std::string_view collection, const std::string& id, const Json& fields);
 void Remove(Sql::Database& database, std::string_view collection, const std::string& id);

@@ -1,132 +1,173 @@
 #include "cloud/http/HttpServer.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
+
+#include <thread>
+
+#include "cloud/http/Connection.h"
 
 namespace Cloud {
+
+using namespace Http;
+using asio::ip::tcp;
+
 namespace {
 
-using namespace std::chrono_literals;
+// Beyond this many connections a new one is closed at once; the process raises its limit of open files above it.
+constexpr std::size_t maxConnections = 10'000;
+// Requests that wait for the disk together are written in one transaction, so there are more loops than cores.
+constexpr std::size_t loopCount = 64;
 
-// A connection has a thread to itself for as long as it is kept, so an idle one is not kept for long.
-constexpr std::size_t threadCount = 128;
-constexpr time_t idleSeconds = 2;
-constexpr std::size_t requestsPerConnection = 1000;
-constexpr std::size_t maxPathBytes = 128;
-constexpr std::string_view operationPrefix = "/v1/";
-
-void Refuse(httplib::Response& response, int status, const std::string& message) {
-    response.status = status;
-    response.set_content(JsonRead::Dump({{"error", message}}), "application/json");
-}
-
-template <class Produce>
-void Answer(httplib::Response& response, Produce produce) {
-    try {
-        response.set_content(JsonRead::Dump(produce()), "application/json");
-    } catch (const Failure& failure) {
-        Refuse(response, static_cast<int>(failure.status), failure.what());
-    }
-}
-
-/// Turns away, before its body is read, whatever no route would read with a limit.
-httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib::Response& response) {
-    const bool isOperation = request.method == "POST" && request.path.starts_with(operationPrefix) &&
-                             request.path.find_first_of("\r\n") == std::string::npos;
-    if (request.path.size() > maxPathBytes || !(isOperation || request.method == "GET")) {
-        Refuse(response, static_cast<int>(Status::NotFound), "There is no such operation.");
-    } else if (request.is_multipart_form_data()) {
-        Refuse(response, static_cast<int>(Status::Invalid), "The data is not JSON.");
-    } else {
-        return httplib::Server::HandlerResponse::Unhandled;
-    }
-    return httplib::Server::HandlerResponse::Handled;
-}
-
-/// The library limits only a declared length; a chunked or compressed body is measured here.
-std::string ReadBody(const httplib::ContentReader& reader, const httplib::Response& response) {
-    std::string body;
-    const bool isWhole = reader([&body](const char* data, std::size_t size) {
-        body.append(data, size);
-        return body.size() <= maxRequestBytes;
-    });
-    Require(body.size() <= maxRequestBytes && response.status != static_cast<int>(Status::TooLarge), Status::TooLarge,
-            "The data is too large.");
-    Require(isWhole, Status::Invalid, "The request could not be read.");
-    return body;
-}
-
-std::string BearerToken(const httplib::Request& request) {
-    constexpr std::string_view scheme = "Bearer ";
-    const std::string header = request.get_header_value("Authorization");
-    return header.starts_with(scheme) ? header.substr(scheme.size()) : std::string();
-}
-
-std::unique_ptr<httplib::Server> MakeServer(const ServerOptions& options) {
-    if (options.certificateFile.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
-    if (!server->is_valid()) throw std::runtime_error("Cannot use this certificate and key.");
-    SSL_CTX_set_min_proto_version(server->ssl_context(), TLS1_2_VERSION);
-    return server;
+std::optional<asio::ssl::context> Tls(const ServerOptions& options) {
+    if (options.certificateFile.empty()) return std::nullopt;
+    std::optional<asio::ssl::context> tls(asio::ssl::context::tls_server);
+    beast::error_code error;
+    tls->use_certificate_chain_file(options.certificateFile, error);
+    if (!error) tls->use_private_key_file(options.keyFile, asio::ssl::context::pem, error);
+    if (error || SSL_CTX_check_private_key(tls->native_handle()) != 1)
+        throw std::runtime_error("Cannot use this certificate and key.");
+    SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
+    return tls;
 }
 
 }  // namespace
 
-HttpServer::HttpServer(Transport& backend, const ServerOptions& options) : server(MakeServer(options)) {
-    server->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
-    server->set_keep_alive_timeout(idleSeconds);
-    server->set_keep_alive_max_count(requestsPerConnection);
-    server->set_payload_max_length(maxRequestBytes);
-    server->set_tcp_nodelay(true);
-    Route(backend);
+void Shared::Remember(const std::shared_ptr<Connection>& connection) {
+    const std::lock_guard lock(mutex);
+    live.emplace(connection.get(), connection);
+}
 
+void Shared::Forget(const Connection* connection) {
+    const std::lock_guard lock(mutex);
+    live.erase(connection);
+}
+
+std::size_t Shared::Count() {
+    const std::lock_guard lock(mutex);
+    return live.size();
+}
+
+void Shared::StopAll() {
+    isStopping = true;
+    std::vector<std::shared_ptr<Connection>> stopping;
+    {
+        const std::lock_guard lock(mutex);
+        for (const auto& [key, connection] : live)
+            if (auto held = connection.lock()) stopping.push_back(std::move(held));
+    }
+    for (const auto& connection : stopping) connection->Stop();
+}
+
+namespace {
+
+/// A thread and the connections that it alone serves. A request is read, run on the backend and answered by the
+/// thread that heard it: handing it on would cost a wake-up, which on a busy machine is most of a request's time.
+/// While the backend holds the thread, its other connections wait, but only for that request.
+struct Loop {
+    asio::io_context io{1};
+    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
+    std::thread thread{[this] { io.run(); }};
+};
+
+}  // namespace
+
+/// The listening socket on a thread of its own, and the loops that serve the connections.
+class HttpServer::Network {
+public:
+    Network(Transport& backend, const ServerOptions& options)
+        : tls(Tls(options)), shared(backend, options.requestTimeout) {
+        Listen(options);
+        for (std::size_t i = 0; i < loopCount; ++i) loops.push_back(std::make_unique<Loop>());
+        Accept();
+        listening = std::thread([this] { io.run(); });
+    }
+
+    ~Network() {
+        asio::post(io, [this] {
+            acceptor.close();
+            retry.cancel();
+            shared.StopAll();
+        });
+        listening.join();
+        // Each loop ends once its last connection has: those with the backend are answered first.
+        for (const auto& loop : loops) loop->work.reset();
+        for (const auto& loop : loops) loop->thread.join();
+    }
+
+    int Port() const { return acceptor.local_endpoint().port(); }
+
+private:
+    void Listen(const ServerOptions& options) {
+        try {
+            const auto found = tcp::resolver(io).resolve(options.host, std::to_string(options.port),
+                                                         tcp::resolver::passive | tcp::resolver::numeric_service);
+            const tcp::endpoint endpoint = found.begin()->endpoint();
+            acceptor.open(endpoint.protocol());
+            // Without it a restart would wait for the last connections' closing; it does not share the port.
+            acceptor.set_option(asio::socket_base::reuse_address(true));
+            acceptor.bind(endpoint);
+            acceptor.listen(asio::socket_base::max_listen_connections);
+        } catch (const boost::system::system_error&) {
+            throw std::runtime_error(fmt::format("Cannot listen on {} port {}.", options.host, options.port));
+        }
+    }
+
+    void Accept() {
+        Loop& loop = *loops[accepted++ % loops.size()];
+        acceptor.async_accept(loop.io, [this](beast::error_code error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted || shared.isStopping) return;
+            if (!error) Start(std::move(socket));
+            // Out of files, say: this connection is lost, and the next is taken in a moment.
+            if (error) return Retry();
+            Accept();
+        });
+    }
+
+    void Retry() {
+        retry.expires_after(100ms);
+        retry.async_wait([this](beast::error_code error) {
+            if (!error) Accept();
+        });
+    }
+
+    void Start(tcp::socket socket) {
+        beast::error_code error;
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (error || shared.Count() >= maxConnections) return;
+        socket.set_option(tcp::no_delay(true), error);
+        const std::string address = peer.address().to_string();
+        if (tls) {
+            using Stream = beast::ssl_stream<beast::tcp_stream>;
+            StartOnItsLoop(std::make_shared<Session<Stream>>(shared, Stream(std::move(socket), *tls), address));
+        } else {
+            using Stream = beast::tcp_stream;
+            StartOnItsLoop(std::make_shared<Session<Stream>>(shared, Stream(std::move(socket)), address));
+        }
+    }
+
+    template <class Stream>
+    static void StartOnItsLoop(std::shared_ptr<Session<Stream>> session) {
+        const auto executor = session->Executor();
+        asio::post(executor, [session = std::move(session)] { session->Start(); });
+    }
+
+    asio::io_context io;
+    std::optional<asio::ssl::context> tls;
+    Shared shared;
+    tcp::acceptor acceptor{io};
+    asio::steady_timer retry{io};
+    std::vector<std::unique_ptr<Loop>> loops;
+    std::size_t accepted = 0;
+    std::thread listening;
+};
+
+HttpServer::HttpServer(Transport& backend, const ServerOptions& options)
+    : network(std::make_unique<Network>(backend, options)) {
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     address = fmt::format("{}://{}:{}", options.certificateFile.empty() ? "http" : "https",
-                          isIpv6 ? "[" + options.host + "]" : options.host, Bind(options));
-    listening = std::async(std::launch::async, [this] { server->listen_after_bind(); });
-    // A stop that came before this point would be lost.
-    while (!server->is_running() && listening.wait_for(1ms) == std::future_status::timeout) {
-    }
+                          isIpv6 ? "[" + options.host + "]" : options.host, network->Port());
 }
 
-HttpServer::~HttpServer() {
-    server->stop();
-    listening.wait();
-}
-
-void HttpServer::Route(Transport& backend) {
-    server->set_pre_routing_handler(Screen);
-    server->Get("/health", [](const httplib::Request&, httplib::Response& response) {
-        Answer(response, [] { return Json{{"status", "ok"}}; });
-    });
-    server->Get("/json", [&backend](const httplib::Request& request, httplib::Response& response) {
-        Answer(response, [&] { return backend.Send({.operation = "address", .address = request.remote_addr}); });
-    });
-    server->Post("/v1/.*", [&backend](const httplib::Request& request, httplib::Response& response,
-                                      const httplib::ContentReader& reader) {
-        Answer(response, [&] {
-            const std::string body = ReadBody(reader, response);
-            return backend.Send(
-                {request.path.substr(operationPrefix.size()), body, BearerToken(request), request.remote_addr});
-        });
-    });
-}
-
-int HttpServer::Bind(const ServerOptions& options) {
-    const auto listener = std::make_shared<socket_t>(INVALID_SOCKET);
-    // The library's own options would let a second server share the port unnoticed.
-    server->set_socket_options([listener](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        *listener = socket;
-    });
-    int port = options.port;
-    const bool isBound =
-        port == 0 ? (port = server->bind_to_any_port(options.host)) > 0 : server->bind_to_port(options.host, port);
-    if (!isBound) throw std::runtime_error(fmt::format("Cannot listen on {} port {}.", options.host, options.port));
-    // It also queues only five connections, and the sixth of a burst would wait a second to try again.
-    listen(*listener, SOMAXCONN);
-    return port;
-}
+HttpServer::~HttpServer() = default;
 
 }  // namespace Cloud

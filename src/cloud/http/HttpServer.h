@@ -1,14 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
-#include <future>
 #include <memory>
 
 #include "cloud/Protocol.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace Cloud {
 
@@ -18,26 +14,28 @@ struct ServerOptions {
     /// PEM files. With both, the server speaks TLS only.
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;
+    /// From a request's first byte to its last. A client that takes longer is cut off, so a slow one holds nothing for
+    /// long; the game itself gives up on a request after ten seconds.
+    std::chrono::seconds requestTimeout{10};
 };
 
-/// Serves a backend over HTTP from its own threads, for as long as it lives.
+/// Serves a backend over HTTP for as long as it lives. Its threads wait on every connection at once, so slow and idle
+/// clients hold no thread and cost only memory, which is bounded per connection.
 class HttpServer {
 public:
     /// Throws when the port or the certificate cannot be used.
     HttpServer(Transport& backend, const ServerOptions& options);
-    /// Answers the requests that are under way, then stops.
+    /// Answers the requests that the backend is working on, then stops.
     ~HttpServer();
 
     /// What a game passes to `--cloud`.
     const std::string& Address() const { return address; }
 
-private:
-    void Route(Transport& backend);
-    int Bind(const ServerOptions& options);
+    class Network;
 
-    std::unique_ptr<httplib::Server> server;
+private:
+    std::unique_ptr<Network> network;
     std::string address;
-    std::future<void> listening;
 };
 
 }  // namespace Cloud

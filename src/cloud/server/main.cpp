@@ -1,7 +1,9 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <sys/resource.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <iostream>
 
@@ -37,11 +39,31 @@ void DescribeOptions(CLI::App& command, Cloud::BackendOptions& backend, Cloud::S
         .add_option("--remote", backend.remoteValuesFile, "Remote values as a JSON object; by default the game's own")
         ->type_name("FILE")
         ->check(existingFile);
+    command
+        .add_option("--request-timeout", server.requestTimeout,
+                    "Seconds from a request's first byte to its last; a slower client is cut off")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(1, 3600).description(""))
+        ->default_str(std::to_string(server.requestTimeout.count()));
+    command
+        .add_option("--accounts-per-address", backend.newAccountsPerAddress,
+                    "New accounts that one address may make in a day; 0 for any number")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber.description(""))
+        ->capture_default_str();
     auto* certificate = command.add_option("--cert", server.certificateFile, "Certificate chain (PEM), to serve TLS")
                             ->type_name("FILE");
     auto* key = command.add_option("--key", server.keyFile, "Private key of the certificate (PEM)")->type_name("FILE");
     certificate->check(existingFile)->needs(key);
     key->check(existingFile)->needs(certificate);
+}
+
+// Each connection is a file, and the usual limit of 1,024 would turn clients away long before memory does.
+void OpenAsManyFilesAsAllowed() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 void ServeUntilStopped(const Cloud::BackendOptions& backendOptions, const Cloud::ServerOptions& serverOptions) {
@@ -52,6 +74,7 @@ void ServeUntilStopped(const Cloud::BackendOptions& backendOptions, const Cloud:
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    OpenAsManyFilesAsAllowed();
     if (!backendOptions.remoteValuesFile.empty()) Cloud::ReadRemoteValues(backendOptions.remoteValuesFile);
     Cloud::Backend backend(backendOptions);
     const Cloud::HttpServer server(backend, serverOptions);

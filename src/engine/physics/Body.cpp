@@ -122,13 +122,20 @@ void Body::Pull() {
     }
     if (pose == before) return;
 
-    if (collider && pose.scale != before.scale) {
-        shape->setLocalScaling(Scaling(pose.scale));
-        SetInertia();
-    }
+    if (collider && pose.scale != before.scale) Reshape();
     native.setCenterOfMassTransform(pose.Transform());
     native.activate(rigid != nullptr);
     world.updateSingleAabb(&native);
+}
+
+void Body::Reshape() {
+    shape->setLocalScaling(Scaling(pose.scale));
+    SetInertia();
+    // Bullet keeps the points where bodies touched in each body's own frame, and a change of scale does not move them:
+    // what rested on a shrinking body would stay up on points that are no longer there.
+    if (btBroadphaseProxy* proxy = native.getBroadphaseHandle()) {
+        world.getPairCache()->cleanProxyFromPairs(proxy, world.getDispatcher());
+    }
 }
 
 void Body::PullVelocities() {

@@ -79,6 +79,7 @@ private:
     void Configure();
     void EnterWorld();
     void SetInertia();
+    void Reshape();
     void PullVelocities();
     void TipOver();
 

@@ -129,16 +129,30 @@ void Simulation::RemoveLinksOf(Body& body) {
     });
 }
 
-// Only for what Bullet does not notice by itself: sleepers whose support has gone, or has been moved by hand.
+// Only for what Bullet does not notice by itself: sleepers whose support has gone, or has been moved or reshaped by
+// hand. Whatever touches the body wakes, and so does whatever is near enough to rest on it.
 void Simulation::WakeAround(Body& body) {
+    const std::vector<const btCollisionObject*> touching = Touching(body);
     for (Body& other : bodies) {
         if (other.IsAwake()) continue;
         const auto joins = [&](const Link& link) {
             return Involves(*link.constraint, body) && Involves(*link.constraint, other);
         };
+        const bool touches = std::ranges::count(touching, &other.Native()) > 0;
         const bool mayRestOnIt = body.IsSolid() && other.IsSolid() && other.IsNear(body);
-        if (mayRestOnIt || std::ranges::any_of(links, joins)) other.Wake();
+        if (touches || mayRestOnIt || std::ranges::any_of(links, joins)) other.Wake();
     }
+}
+
+std::vector<const btCollisionObject*> Simulation::Touching(Body& body) {
+    std::vector<const btCollisionObject*> touching;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        if (manifold.getBody0() == &body.Native()) touching.push_back(manifold.getBody1());
+        if (manifold.getBody1() == &body.Native()) touching.push_back(manifold.getBody0());
+    }
+    return touching;
 }
 
 void Simulation::ReportContacts() {

@@ -33,6 +33,8 @@ private:
     void AddLinks();
     void RemoveLinksOf(Body& body);
     void WakeAround(Body& body);
+    /// What the body has touched in the last step.
+    std::vector<const btCollisionObject*> Touching(Body& body);
     void ReportContacts();
     Body* Find(const Object& object);
 

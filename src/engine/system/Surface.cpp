@@ -1,10 +1,14 @@
 #include "engine/system/Surface.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/system/Device.h"
 
@@ -40,7 +44,6 @@ const char* DisplayDrivers() {
     return IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
-/// It is never stopped: unloading the GL driver strands that driver's memory, which would hide our own leaks among its.
 void StartVideo(Surface::Kind kind) {
     const bool offscreen = kind == Surface::Kind::Offscreen;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
@@ -54,10 +57,32 @@ void StartVideo(Surface::Kind kind) {
     throw std::runtime_error(noDisplay);
 }
 
+/// Marks every library that is loaded now as one that stays loaded when it is closed.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            if (*library->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+/// Ends the GL driver and the video, and with them the threads that software GL draws with. None may be left running
+/// at exit: the leak check then stops every thread to read its memory, and it has crashed among a busy driver's.
+/// The libraries stay loaded, or what the driver keeps in them would read as leaked, and its code go unnamed.
+void StopVideo() {
+    KeepLibrariesLoaded();
+    SDL_GL_UnloadLibrary();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 
 Surface::Surface(Kind kind) {
     StartVideo(kind);
+    video = std::shared_ptr<void>(nullptr, [](void*) { StopVideo(); });
     KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

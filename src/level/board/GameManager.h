@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "level/board/DragableObject.h"
 #include "level/board/PlayTime.h"
 #include "level/board/SavedBoard.h"
@@ -208,6 +209,9 @@ private:
     /// Stores all that a win earns, with its stars, in the frame that ends the level: the popups after it only show
     /// and multiply them.
     void KeepWin(int stars);
+    /// The level goes on after a continue: it is saved as it now stands in the frame that ends the refund of a coin
+    /// continue, since the loss had emptied the saved board.
+    void KeepContinue();
 
     void UpdateHintButton();
     void UsePreboosters();
@@ -242,6 +246,7 @@ private:
     float intersTimeCounter = 0;
     /// The first level after a launch starts without an ad, however often the scene is built.
     static inline bool skipSessionBegin = false;
+    static inline const bool kept = Engine::RunStatics::Keep(disablePause, skipSessionBegin);
     PlayTime playTime;
 
     /// The screen's top right corner, on the table.

@@ -48,6 +48,8 @@ void GameManager::OnHint() {
         AddObjectToHolder(toy, true, true);
         if (--missing == 0) break;
     }
+    // The stock paid for it in this frame, so the board keeps it from this frame on, even if the game dies unwarned.
+    CheckAndSaveGame();
 }
 
 GameManager::Toy GameManager::GetHintObject(Toy drag) const {
@@ -66,6 +68,7 @@ void GameManager::OnFreeze() {
     }
     BoosterUsage::Freeze.Record();
     ClockController->StartFreeze();
+    CheckAndSaveGame();
 }
 
 void GameManager::EndTutorialBoosterHint() {
@@ -79,11 +82,11 @@ void GameManager::EndTutorialBoosterFreeze() {
 }
 
 void GameManager::UsePreboosters() {
-    const bool usesMagnet = StateBoosterSelection::IsMagnetActive();
+    const bool usesMagnet = StateBoosterSelection::IsMagnetPaidFor();
     isSpawning = usesMagnet;
     // The magnet saves the board itself, once it has taken its toys away.
     if (usesMagnet) DoMagnetThing();
-    if (!StateBoosterSelection::IsTimeActive()) return;
+    if (!StateBoosterSelection::IsTimePaidFor()) return;
     ClockController->PrepareAddTime(StateGame::extraTimeSeconds);
     if (usesMagnet) {
         Tweens::After(*this, magnetLeaveDelay + magnetMoveTime, [] { Hud().OnUsePreboosterTime(); });

@@ -123,7 +123,7 @@ void GameManager::OnContinue() {
     if (StateTimeUp::IsTimeUp) {
         disableTouch = false;
         ClockController->Init(continueSeconds, continueSeconds);
-        PendingReward::Continue.Withdraw();
+        KeepContinue();
     } else {
         Tweens::After(*this, resumeDelay, [this] { OnContinue01(); });
     }
@@ -132,13 +132,18 @@ void GameManager::OnContinue() {
 
 void GameManager::OnContinue01() {
     disableTouch = isOutOfBox = false;
-    PendingReward::Continue.Withdraw();
     for (const Toy& toy : std::exchange(holdObjects, {})) {
         Tweens::Kill(toy->Owner());
         BringUpToTable(toy->Owner(), CameraMain->Owner().Position());
         toy->OnContinue();
     }
     UpdateHintButton();
+    KeepContinue();
+}
+
+void GameManager::KeepContinue() {
+    CheckAndSaveGame();
+    PendingReward::Continue.Withdraw();
 }
 
 void GameManager::OnPause() {

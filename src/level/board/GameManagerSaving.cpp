@@ -17,14 +17,16 @@ void GameManager::CheckAndSaveGame() {
 // that a hint is lifting is in the holder, and so is a pair until it has paid its stars.
 void GameManager::UpdateGameData() {
     const ::ClockController& clock = *ClockController;
-    SavedBoard board{clock.SavedRemainTime(), clock.MAXTime(), Hud().EarnedStars(), {}, clock.FreezeRemainTime()};
+    // Pairs first, so that a restore puts them in the holder first: each leaves it as its second toy arrives, and the
+    // holder never has to take in more than it has slots for.
+    SavedBoard board{clock.SavedRemainTime(), clock.MAXTime(), Hud().EarnedStars(), unpaidPairs,
+                     clock.FreezeRemainTime()};
     for (const Toy& toy : dragableObjects) {
         if (!toy) continue;
         const bool isHold = IsHeld(toy) || std::ranges::count(hintedObjects, toy) > 0;
         board.dragableObjs.push_back(
             {toy->Owner().Position(), toy->Owner().LocalEuler(), toy->Index(), isHold, toy->isEventObj});
     }
-    std::ranges::copy(unpaidPairs, std::back_inserter(board.dragableObjs));
     if (!board.dragableObjs.empty()) GameData::SaveGame(board.Text());
 }
 

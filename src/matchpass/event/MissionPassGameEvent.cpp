@@ -1,5 +1,7 @@
 #include "matchpass/event/MissionPassGameEvent.h"
 
+#include <fmt/format.h>
+
 #include "common/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextForms.h"
@@ -25,6 +27,57 @@ namespace {
 
 /// Stands in while the folder has no asset, and names no pass, so nothing is stored.
 const MissionPassConfigData noAsset{.MissionPassName = ""};
+
+/// The seasons that this device was paid for, each as {"eventKey", "season", "record"} with the text of the record as
+/// it was dropped, the latest last.
+constexpr char paidSeasonsKey[] = "MissionPassPaidSeasons";
+constexpr std::size_t paidSeasonsKept = 12;
+
+Json PaidSeasons() {
+    std::optional<Json> seasons = JsonRead::Parse(Settings::GetString(paidSeasonsKey));
+    return seasons && seasons->is_array() ? std::move(*seasons) : Json::array();
+}
+
+auto OfSeason(const Record& record) {
+    return [&record](const Json& note) {
+        return JsonRead::String(note, "eventKey") == record.eventKey &&
+               JsonRead::AsInt(JsonRead::Member(note, "season")) == record.currentSeason;
+    };
+}
+
+bool IsAnythingClaimed(const Record& record) {
+    return std::ranges::any_of(record.checkPoints, [](const Data::CheckPoint& entry) {
+        return entry.rewardDataFree.isClaimed || entry.rewardDataVip.isClaimed;
+    });
+}
+
+void NotePaidSeason(const Record& record) {
+    Json seasons = PaidSeasons();
+    const auto [first, last] = std::ranges::remove_if(seasons, OfSeason(record));
+    seasons.erase(first, last);
+    // Only what tells what was paid: the definition and the missions' values would make the cloud's copy heavy.
+    Record paid{
+        .currentSeason = record.currentSeason, .isActivePass = record.isActivePass, .eventKey = record.eventKey};
+    for (const Data::CheckPoint& entry : record.checkPoints)
+        paid.checkPoints.push_back({.rewardDataFree = entry.rewardDataFree, .rewardDataVip = entry.rewardDataVip});
+    seasons.push_back({{"eventKey", record.eventKey}, {"season", record.currentSeason}, {"record", paid.ToText()}});
+    if (seasons.size() > paidSeasonsKept) seasons.erase(seasons.begin());
+    Settings::SetString(paidSeasonsKey, JsonRead::Dump(seasons));
+}
+
+/// What `from` unlocked, claimed and bought holds on `onto` as well. These only ever switch on within a season.
+void LayClaims(const Record& from, Record& onto) {
+    for (std::size_t i = 0; i < std::min(onto.checkPoints.size(), from.checkPoints.size()); ++i) {
+        const Data::CheckPoint& theirs = from.checkPoints[i];
+        Data::CheckPoint& ours = onto.checkPoints[i];
+        for (auto [mine, their] : {std::pair(&ours.rewardDataFree, &theirs.rewardDataFree),
+                                   std::pair(&ours.rewardDataVip, &theirs.rewardDataVip)}) {
+            mine->isUnlocked |= their->isUnlocked;
+            mine->isClaimed |= their->isClaimed;
+        }
+    }
+    onto.isActivePass |= from.isActivePass;
+}
 
 }  // namespace
 
@@ -157,9 +210,7 @@ bool MissionPassGameEvent::CheckAvailable() {
     }
 
     Hide();
-    Settings::Delete(asset->PlayerPrefsKeyUserProgress);
-    // The held record goes with the stored one, or the next win would store it again.
-    Holder::UserProgress = nullptr;
+    DropRecord(*asset);
     list->UpdateCurrentEvent(*asset);
     if (missionPassButton) missionPassButton->UpdateUI();
     return false;
@@ -337,8 +388,60 @@ void MissionPassGameEvent::IncreaseProgress(int valueToAdd) {
     }
 }
 
+void MissionPassGameEvent::DropRecord(const MissionPassConfigData& asset) {
+    const auto stored = Record::Parse(Settings::GetString(asset.PlayerPrefsKeyUserProgress));
+    if (stored && IsAnythingClaimed(*stored) && !MissionPassCheckPointManager::AnyClaimableReward(*stored, asset))
+        NotePaidSeason(*stored);
+    Settings::Delete(asset.PlayerPrefsKeyUserProgress);
+    // The held record goes with the stored one, or the next win would store it again.
+    Holder::UserProgress = nullptr;
+}
+
+void MissionPassGameEvent::ForgetPaidSeasons() {
+    Settings::Delete(paidSeasonsKey);
+}
+
+std::map<std::string, std::string> MissionPassGameEvent::PaidRecords() {
+    std::map<std::string, std::string> records;
+    for (const Json& note : PaidSeasons()) {
+        const std::string key = fmt::format("{} {}", JsonRead::String(note, "eventKey"), JsonRead::Int(note, "season"));
+        records[key] = JsonRead::String(note, "record");
+    }
+    return records;
+}
+
+std::optional<std::string> MissionPassGameEvent::PaidForm(const std::string& recordText) {
+    const auto record = Record::Parse(recordText);
+    if (!record) return std::nullopt;
+    const Json seasons = PaidSeasons();
+    const auto note = std::ranges::find_if(seasons, OfSeason(*record));
+    if (note == seasons.end()) return std::nullopt;
+    const auto paid = Record::Parse(JsonRead::String(*note, "record"));
+    if (!paid) return std::nullopt;
+    // What another device unlocked and was not paid here stays its to claim.
+    LayClaims(*paid, *record);
+    // With the pass, this device's bonus bank was paid with the rest.
+    if (paid->isActivePass) record->bonusBankLevel = 0;
+    return record->ToText();
+}
+
+void MissionPassGameEvent::TakeClaimsOf(const std::string& recordText) {
+    const auto other = Record::Parse(recordText);
+    const auto* asset = GetMissionPassConfigData();
+    if (!other || !asset) return;
+    // Before the set-up the stored text is the record that the set-up will take.
+    const auto record = Holder::UserProgress ? Holder::UserProgress
+                                             : Record::Parse(Settings::GetString(asset->PlayerPrefsKeyUserProgress));
+    if (!record || record->GetPlayerPrefsKey().empty() || record->eventKey != other->eventKey ||
+        record->currentSeason != other->currentSeason)
+        return;
+    const std::string before = record->ToText();
+    LayClaims(*other, *record);
+    if (record->ToText() != before) record->SaveData();
+}
+
 void MissionPassGameEvent::RefreshData() {
-    if (const auto* asset = GetMissionPassConfigData()) Settings::Delete(asset->PlayerPrefsKeyUserProgress);
+    if (const auto* asset = GetMissionPassConfigData()) DropRecord(*asset);
     Holder::UserProgress = nullptr;
     LoadAndUpdateConfig();
     CheckAvailable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "events/GameEvent.h"
@@ -53,6 +54,20 @@ public:
     void WriteDataToDevice(const std::string& missionPassData);
     void CheckMissionPassData(const std::string& missionPassData);
 
+    /// For a wipe: the seasons were another account's.
+    static void ForgetPaidSeasons();
+    /// For a record of a season that this device was paid for before it dropped its record, with nothing left to
+    /// claim: that record with all that this device was paid claimed, so that no other device that meets it in the
+    /// cloud's copy is paid it again. None for any other text.
+    static std::optional<std::string> PaidForm(const std::string& recordText);
+    /// What this device was paid of each season it noted, as a record that holds only the rewards' state, by the
+    /// event's key and the season's number.
+    static std::map<std::string, std::string> PaidRecords();
+    /// Lays what another copy of this season's record holds on the record here: a reward claimed or unlocked there is
+    /// so here, and a pass bought there is bought here. Otherwise each device would pay what the other had already
+    /// paid. A record of another event or season changes nothing.
+    void TakeClaimsOf(const std::string& recordText);
+
     Engine::Handle<MissionPassButton> missionPassButton;
     /// A request from outside to open the pass on the next home visit.
     bool WillOpenMissionPass = false;
@@ -71,6 +86,8 @@ private:
     /// Marks all that the record is owed as claimed and hands it to the claim-all panel. False when nothing was owed.
     bool PayOwed();
     bool WouldCompleteCurrentCheckPoint();
+    /// Deletes the stored record and lets the held one go, noting its season when it was paid.
+    void DropRecord(const MissionPassConfigData& asset);
 
     std::optional<MissionPassConfigData> _missionPassConfigData;
     bool _initialized = false;

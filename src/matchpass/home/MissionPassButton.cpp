@@ -56,6 +56,11 @@ void MissionPassButton::UpdateTheme() {
     _themeIndex = theme;
     if (_missionPassButtonReplaceable) _missionPassButtonReplaceable->Owner().Destroy();
     _missionPassButtonReplaceable = nullptr;
+    // The new decoration takes over from the old one on a button that is shown, the light turning from the start.
+    if (!_button || !_button->Owner().IsActive()) return;
+    SetActiveParticle(true);
+    SetActiveLight(true);
+    SetActiveTextTime(true);
 }
 
 void MissionPassButton::OnEnter() {

@@ -42,7 +42,8 @@ bool MissionPassMessage::ShowItems(const std::string& message) {
         const Item& item = _items[shown];
         const auto type = MissionPassRewardTypeManager::GetRewardType((*match)[1].str());
         const auto* sprites = PassSprites();
-        if (item.icon && type && sprites) item.icon->sprite = sprites->GetSpriteByName(type->RewardName);
+        // A code that the table does not know has no picture, rather than the last one that this item showed.
+        if (item.icon) ShowPicture(*item.icon, type && sprites ? sprites->GetSpriteByName(type->RewardName) : Sprite());
         if (item.amount) item.amount->text = TextForms::Trim((*match)[2].str());
     }
     for (std::size_t i = 0; i < _items.size(); ++i) {

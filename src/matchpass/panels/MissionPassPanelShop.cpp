@@ -26,7 +26,7 @@ constexpr int itemsAtFullSize = 5;
 
 void RewardItem::InitUI(const RewardData& rewardData) {
     const auto* sprites = PassSprites();
-    if (imageIcon && sprites) imageIcon->sprite = sprites->GetSpriteByName(rewardData.RewardType.RewardName);
+    if (imageIcon && sprites) ShowPicture(*imageIcon, sprites->GetSpriteByName(rewardData.RewardType.RewardName));
     if (textQuantity) textQuantity->text = fmt::format("x{}", rewardData.Quantity);
 }
 

@@ -63,7 +63,8 @@ void MissionPassPopup::OnEnter() {
         TimeFromEventHelper::OnEventExecute(GetKeyAutoShow());
     if (std::exchange(InitCheckPoint, false)) MissionPassPopupMainManager::Init();
 
-    MissionPassPopupMainManager::InitDataProgressView();
+    // A show opens the panel more than once; a later opening must not reset the bar under the advance.
+    if (!_isAdvancing) MissionPassPopupMainManager::InitDataProgressView();
     PlayAnimation();
     SetActiveParticle(true);
     MissionPassAudioSystem::PlaySound("open_popup", false);
@@ -223,7 +224,10 @@ void MissionPassPopup::CheckPointProgress() {
     const auto manager = Holder::CheckPointManager;
     const auto record = Holder::UserProgress;
     if (!manager || !manager->IsInitialized() || !record) return;
+    // The advance already playing shows what was spent; a second one would replay the bar over it.
+    if (_isAdvancing) return Log::Info("MissionPassPopup - the advance is still playing");
     Log::Info("missionPassCheckPointMonos count : {}", missionPassCheckPointWidgets.size());
+    _isAdvancing = true;
     if (const auto overlay = ParenPreventTouch()) overlay->SetActive(true);
     for (const auto& widget : missionPassCheckPointWidgets)
         if (widget) widget->HideLineYellow(false, false);
@@ -269,6 +273,7 @@ void MissionPassPopup::AfterFill(int start, int current) {
     }
     Tweens::After(*this, stepSeconds * float(steps) + centreDelay, WhileAlive([this, start, current, allDone] {
         Tweens::After(*this, overlayGrace, WhileAlive([this] {
+            _isAdvancing = false;
             if (_parenPreventTouch) _parenPreventTouch->SetActive(false);
         }));
         Log::Info("Call back updateUI ");

@@ -88,6 +88,8 @@ private:
     Engine::Handle<Engine::Object> _parenPreventTouch;
     Engine::Template _prefabCheckPoint;
     bool _isShowing = false;
+    /// From the start of the bar's advance until touch is given back, a while after its end.
+    bool _isAdvancing = false;
     int _openCount = 0;
     bool _willOpenPopupBuy = false;
     float _timer = 0;

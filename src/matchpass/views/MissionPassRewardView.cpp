@@ -52,7 +52,7 @@ void MissionPassRewardView::InitUI() {
 
 void MissionPassRewardView::UpdateReward(bool isChest) {
     if (isChest) {
-        if (chestRewardIcon) chestRewardIcon->sprite = GetChestIcon();
+        if (chestRewardIcon) ShowPicture(*chestRewardIcon, GetChestIcon());
         if (const auto record = Holder::UserProgress) Toggle(lockIcon, !record->isActivePass);
         return;
     }
@@ -62,7 +62,7 @@ void MissionPassRewardView::UpdateReward(bool isChest) {
         Toggle(Handle<Object>(singleRewardQuantity->Owner()), reward.Quantity != 0);
     }
     Log::Info("{}", reward.RewardType.ToString());
-    if (singleRewardIcon) singleRewardIcon->sprite = SpriteNamed(reward.RewardType.RewardName);
+    if (singleRewardIcon) ShowPicture(*singleRewardIcon, SpriteNamed(reward.RewardType.RewardName));
     Toggle(lockIcon, false);
 }
 

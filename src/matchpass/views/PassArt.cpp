@@ -14,4 +14,9 @@ const MissionPassSpriteManager* PassSprites() {
     return entry->second ? &*entry->second : nullptr;
 }
 
+void ShowPicture(Engine::Image& image, Engine::Sprite picture) {
+    image.sprite = std::move(picture);
+    image.SetEnabled(bool(image.sprite));
+}
+
 }  // namespace MetaLayer::MissionPass

@@ -50,15 +50,21 @@ Task<std::string> DocumentStore::Add(const std::string& collection, const Json& 
     });
 }
 
-Task<> DocumentStore::Merge(const std::string& collection, const std::string& id, const Json& fields) {
-    return Write("documents/merge", {{"collection", collection}, {"id", id}, {"fields", fields}}).WithoutResult();
+Task<> DocumentStore::Merge(const std::string& collection, const std::string& id, const Json& fields,
+                            const std::optional<std::string>& expectedVersion) {
+    Json arguments = {{"collection", collection}, {"id", id}, {"fields", fields}};
+    if (expectedVersion) arguments["expectedVersion"] = *expectedVersion;
+    return Write("documents/merge", arguments).WithoutResult();
 }
 
 Task<std::optional<Document>> DocumentStore::Get(const std::string& collection, const std::string& id) {
     return authentication.Send(service, "documents/get", {{"collection", collection}, {"id", id}})
         .Then([id](const Json& answer) -> std::optional<Document> {
             if (answer.at("fields").is_null()) return std::nullopt;
-            return Document{id, answer.at("fields")};
+            Document document{id, answer.at("fields")};
+            if (const Json& version = JsonRead::Member(answer, "version"); version.is_string())
+                document.version = version.get<std::string>();
+            return document;
         });
 }
 

@@ -21,8 +21,11 @@ public:
 
     /// The result is the id that the server chose.
     Task<std::string> Add(const std::string& collection, const Json& fields);
-    /// Sets the given fields and keeps the rest, key by key through nested maps. Creates a missing document.
-    Task<> Merge(const std::string& collection, const std::string& id, const Json& fields);
+    /// Sets the given fields and keeps the rest, key by key through nested maps. Creates a missing document. With the
+    /// version of the document as it was read, nothing is written once it has changed, and the task faults with
+    /// Conflict.
+    Task<> Merge(const std::string& collection, const std::string& id, const Json& fields,
+                 const std::optional<std::string>& expectedVersion = std::nullopt);
     /// A document that does not exist is a success with no value.
     Task<std::optional<Document>> Get(const std::string& collection, const std::string& id);
     Task<> Delete(const std::string& collection, const std::string& id);

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/RunStatics.h"
+
 namespace Platform::Outcomes {
 namespace {
 
@@ -43,6 +45,7 @@ const Service services[] = {
 };
 
 std::map<std::string_view, std::string> settings;
+const bool registered = Engine::RunStatics::Register(Reset);
 
 bool Names(std::string_view name, const Service& service) {
     return name == "all" || name == service.name || (!name.empty() && name == service.group);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "level/states/GameState.h"
 
 /// Opens a level chest or a star chest: rolls a few coins and boosters, which Claim pays.
@@ -7,6 +8,7 @@ class StateOpenChest final : public GameState {
 public:
     /// Set by the opener.
     static inline bool IsStarChest = false;
+    static inline const bool kept = Engine::RunStatics::Keep(IsStarChest);
 
     void OnEnter(bool isAnim) override;
     void OnClaimClick();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "level/states/GameState.h"
 
 /// The last popup of a won level. While a chest is ready it offers only the way home, where the chest waits.
@@ -17,6 +18,7 @@ public:
 
     /// Holds for one opening.
     static inline bool ShouldShowNewPackPart = true;
+    static inline const bool kept = Engine::RunStatics::Keep(ShouldShowNewPackPart);
 
     Engine::Handle<Engine::Button> ButtonNext;
     Engine::Handle<Engine::Object> RewardReady, LevelCompleted;

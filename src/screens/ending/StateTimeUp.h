@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "level/states/GameState.h"
 
 class CoinPart;
@@ -33,6 +34,7 @@ public:
 
     /// The clock ran out; otherwise the holder is full.
     static inline bool IsTimeUp = false;
+    static inline const bool kept = Engine::RunStatics::Keep(IsTimeUp);
 
     /// The title and picture of each way to lose.
     Engine::Handle<Engine::Object> TimeUpPart, NoMovePart;

@@ -27,6 +27,7 @@ struct Prebooster {
 
     bool IsSelected() const { return Settings::GetInt(key) == 1; }
     bool IsInStock() const { return stock() > 0; }
+    bool IsPaidFor() const { return IsSelected() && Settings::GetInt(spentKey) > 0; }
 
     void Select(const Faces& faces, bool selected) const {
         Settings::SetInt(key, selected);
@@ -90,6 +91,14 @@ bool StateBoosterSelection::IsMagnetActive() {
 
 bool StateBoosterSelection::IsTimeActive() {
     return extraTime.IsSelected();
+}
+
+bool StateBoosterSelection::IsMagnetPaidFor() {
+    return magnet.IsPaidFor();
+}
+
+bool StateBoosterSelection::IsTimePaidFor() {
+    return extraTime.IsPaidFor();
 }
 
 void StateBoosterSelection::ResetAllPreboosterStatus() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "level/states/GameState.h"
 
 /// Stands before every new level: the player picks the boosters to start it with. A pick is stored, and holds from
@@ -24,9 +25,14 @@ public:
 
     /// Set by the opener for one opening, which then has a close button.
     static inline bool IsFromHome = false;
+    static inline const bool kept = Engine::RunStatics::Keep(IsFromHome);
 
     static bool IsMagnetActive();
     static bool IsTimeActive();
+    /// Picked, and taken from the stock by Play for the level now beginning. A level begun without this popup, as
+    /// Home's Play does when the saved board cannot be read, has paid for neither, whatever is picked.
+    static bool IsMagnetPaidFor();
+    static bool IsTimePaidFor();
     static void ResetAllPreboosterStatus();
 
     /// Play takes the picked boosters from the stock at once, but the level puts them to work only once its pile has

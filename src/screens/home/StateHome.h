@@ -65,6 +65,8 @@ public:
     void PullPlayerDataFromServer(const Json& serverData) override;
     std::optional<Json> PlayerDataToPushToServer() override;
     void SyncDataWithServerData(const Json& serverData) override;
+    bool BeginPush(Json& progress) override;
+    void EndPush(const Json& progress, bool written) override;
 
     Engine::Handle<Engine::Button> ButtonPlay;
     Engine::Handle<Engine::Text> TextLevel;

@@ -72,3 +72,11 @@ std::optional<Json> StateHome::PlayerDataToPushToServer() {
 void StateHome::SyncDataWithServerData(const Json& serverData) {
     K7V_SocialAccountData::SyncDataWithServerData(serverData);
 }
+
+bool StateHome::BeginPush(Json& progress) {
+    return K7V_SocialAccountData::BeginPush(progress);
+}
+
+void StateHome::EndPush(const Json& progress, bool written) {
+    K7V_SocialAccountData::EndPush(progress, written);
+}

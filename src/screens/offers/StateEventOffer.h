@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "level/states/GameState.h"
 #include "screens/offers/EventOfferResourceChanger.h"
 
@@ -13,6 +14,7 @@ class StateEventOffer final : public GameState {
 public:
     /// For the next opening only.
     static inline bool ShouldShowWithoutAnim = false;
+    static inline const bool kept = Engine::RunStatics::Keep(ShouldShowWithoutAnim);
 
     /// The progress: 0 at first, 2 after the first Christmas pack, 3 when all is bought; -1 without an offer.
     static int EventOfferIndex();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "level/states/GameState.h"
 
 class CoinPart;
@@ -9,6 +10,7 @@ class StateSpecialOffer final : public GameState {
 public:
     /// For the next opening only.
     static inline bool ShouldShowWithoutAnim = false;
+    static inline const bool kept = Engine::RunStatics::Keep(ShouldShowWithoutAnim);
 
     void OnEnter(bool isAnim) override;
     void OnExit(bool isAnim) override;

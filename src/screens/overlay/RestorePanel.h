@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "screens/overlay/BusyOverlay.h"
 #include "services/framework/SceneSingleton.h"
 
@@ -16,6 +17,7 @@ public:
     void UpdateFillImage(float percent) { _imgProgress->fillAmount = percent; }
 
     static inline bool didCallFromRestore = false;
+    static inline const bool kept = Engine::RunStatics::Keep(didCallFromRestore);
 
 private:
     void OnAttach() override;

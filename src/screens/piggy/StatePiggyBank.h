@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "level/states/GameState.h"
 
 /// Shows the piggy bank, and sells it once it holds enough.
@@ -20,6 +21,7 @@ public:
 
     /// Set around an opening that the player did not ask for.
     static inline bool ShouldShowWithoutAnim = false;
+    static inline const bool kept = Engine::RunStatics::Keep(ShouldShowWithoutAnim);
 
     Engine::Handle<Engine::Text> QuantityText, Content;
     Engine::Handle<Engine::Image> ProgressImage, Piggy;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/core/RunStatics.h"
 #include "services/ads/AdapterConfig.h"
 #include "services/ads/AudioAdsManager.h"
 #include "services/framework/ISaveData.h"
@@ -73,6 +74,7 @@ public:
     /// The placement of the latest full-screen ad.
     static inline std::string LastLocationShowAds;
     static inline bool IsBannerReady = false;
+    static inline const bool kept = Engine::RunStatics::Keep(LastLocationShowAds, IsBannerReady);
     /// A loaded banner was displayed, or the banner was hidden.
     static inline Engine::Event<bool> EventOnBannerAdsChanged;
 

@@ -198,19 +198,19 @@ void BackfillManager::RegisterEventHandlers(Slot& slot, const std::string& unitI
 void BackfillManager::TrackPaidAdEvents(const Platform::PaidValue& value, const std::string& adUnit, AdsType adsType,
                                         const Platform::AdResponseInfo& response) {
     const std::string platform = Assets::SettingText("backfill.name");
-    CloudAnalytics::Track("ad_revenue_sdk", {{"mediation_type", platform},
-                                             {"ad_unit", FormatName(adsType)},
-                                             {"precision", value.precision},
-                                             {"valuemicros", value.micros},
-                                             {"ad_network", response.adapterName},
-                                             {"value", Dollars(value)},
-                                             {"currency", value.currencyCode}});
-    CloudAnalytics::Track("ad_impression", {{"ad_platform", platform},
-                                            {"ad_source", response.adapterName},
-                                            {"ad_unit_name", adUnit},
-                                            {"ad_format", FormatName(adsType)},
-                                            {"currency", value.currencyCode},
-                                            {"value", Dollars(value)}});
+    CloudAnalytics::Send("ad_revenue_sdk", {{"mediation_type", platform},
+                                            {"ad_unit", FormatName(adsType)},
+                                            {"precision", value.precision},
+                                            {"valuemicros", value.micros},
+                                            {"ad_network", response.adapterName},
+                                            {"value", Dollars(value)},
+                                            {"currency", value.currencyCode}});
+    CloudAnalytics::Send("ad_impression", {{"ad_platform", platform},
+                                           {"ad_source", response.adapterName},
+                                           {"ad_unit_name", adUnit},
+                                           {"ad_format", FormatName(adsType)},
+                                           {"currency", value.currencyCode},
+                                           {"value", Dollars(value)}});
 }
 
 }  // namespace AFramework::Ads

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/RunStatics.h"
 #include "engine/scene/Component.h"
 #include "platform/ads/BackfillNetwork.h"
 #include "services/ads/AdsType.h"
@@ -68,6 +69,7 @@ private:
 
     /// Empty: not started, or failed. False: starting.
     static inline std::optional<bool> _isInitialized;
+    static inline const bool kept = Engine::RunStatics::Keep(_isInitialized);
     Slot interstitial{AdsType::Interstitial};
     Slot rewarded{AdsType::RewardedVideo};
     double mLatestBidValue = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "engine/ui/Canvas.h"
 #include "services/framework/SceneSingleton.h"
 
@@ -25,6 +26,7 @@ public:
     void HideTop();
 
     static inline bool IS_BANNER_LOADED = false;
+    static inline const bool kept = Engine::RunStatics::Keep(IS_BANNER_LOADED);
 
     Engine::Handle<Engine::Object> BannerBackground;
     /// Stands in for the banner until one has loaded.

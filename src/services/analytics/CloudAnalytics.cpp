@@ -22,6 +22,10 @@ void CloudAnalytics::Track(const std::string& eventName, const Parameters& param
     Track(eventName, copy);
 }
 
+void CloudAnalytics::Send(const std::string& eventName, const Parameters& parameters) {
+    if (auto* service = AnalyticsService::Installed()) service->LogEvent(eventName, parameters.AsTextsAndNumbers());
+}
+
 void CloudAnalytics::Init(const std::vector<std::string>&) {
     mUDID = Utility::GetUDID();
     CloudInstance::ChecAndTryInit([this, self = shared_from_this()] { OnCloudReady(); });

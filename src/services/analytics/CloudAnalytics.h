@@ -10,6 +10,8 @@ public:
     /// To this service alone. Adds "ip" to the parameters once the address is known.
     static void Track(const std::string& eventName, Parameters& parameters);
     static void Track(const std::string& eventName, const Parameters& parameters = {});
+    /// To the service as they stand, without the address, for the reports that an ad network makes past this client.
+    static void Send(const std::string& eventName, const Parameters& parameters);
 
     void Init(const std::vector<std::string>& args) override;
     using IAnalytic::TrackEvent;

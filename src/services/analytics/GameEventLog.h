@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/RunStatics.h"
 
 /// Turns the moments of the game into analytics events.
 class GameEventLog {
@@ -12,6 +13,7 @@ public:
 
     /// The next return to the app counts as a new session. Whatever sends the player out of the app clears it first.
     static inline bool sessionFlag = true;
+    static inline const bool kept = Engine::RunStatics::Keep(sessionFlag);
 
     static void TrackEventLevelStart(const std::optional<std::string>& placement = {});
     /// Only a lost level reports its placement.

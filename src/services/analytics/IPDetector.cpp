@@ -1,5 +1,6 @@
 #include "services/analytics/IPDetector.h"
 
+#include "engine/core/RunStatics.h"
 #include "engine/core/TextForms.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/Settings.h"
@@ -12,6 +13,7 @@ using Platform::CloudConnection;
 namespace {
 
 constexpr char storedKey[] = "current_ip";
+const bool registered = RunStatics::Register([] { IPDetector::SetInstance({}); });
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/RunStatics.h"
 #include "services/ads/AdsType.h"
 #include "services/analytics/IAnalytic.h"
 #include "services/framework/SceneSingleton.h"
@@ -55,6 +56,7 @@ private:
     void OnApplicationPause(bool paused) override;
 
     static inline std::map<std::string, bool> LimitedEventList;
+    static inline const bool kept = Engine::RunStatics::Keep(ShouldTrackIAP, LimitedEventList);
 };
 
 }  // namespace AFramework::Analytics

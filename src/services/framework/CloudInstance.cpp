@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "engine/core/RunStatics.h"
 #include "platform/cloud/CloudConnection.h"
 
 using namespace Engine;
@@ -16,6 +17,7 @@ std::mutex gateLock;
 bool sInstance = false;
 bool sIsInitializing = false;
 std::vector<Action> EventOnInitSuccess;
+const bool kept = RunStatics::Keep(sInstance, sIsInitializing, EventOnInitSuccess);
 
 void OnChecked(const Platform::Task<>& check) {
     std::vector<Action> due;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "screens/overlay/BusyOverlay.h"
 #include "services/framework/SceneSingleton.h"
 
@@ -14,6 +15,7 @@ public:
     bool IsActive() const { return _overlayRoot->IsActiveInHierarchy(); }
 
     static inline bool didCallFromRestore = false;
+    static inline const bool kept = Engine::RunStatics::Keep(didCallFromRestore);
 
 private:
     void OnAttach() override;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/RunStatics.h"
 #include "engine/ui/Text.h"
 #include "services/framework/SceneSingleton.h"
 #include "services/purchases/IAPCatalog.h"
@@ -86,12 +87,14 @@ private:
     void UpdateLocalizePrice() const;
     void FailToStart(std::string_view complaint, const Engine::Action& onFailed);
     void Settle(const Platform::Purchase& purchase);
-    /// False when the product is ours and nothing is there to grant it.
-    bool OnProcessPurchase(const std::string& productId);
+    /// Runs the product's own grants, and gives the screen's, which is to follow the report of the purchase. None when
+    /// the product is ours and nothing is there to grant it.
+    std::optional<Engine::Action> OnProcessPurchase(const std::string& productId);
     Engine::Action RecoveryOf(const std::string& key, const std::string& productId) const;
     void RetryUnclaimed();
 
     static inline Platform::Store* m_StoreController = nullptr;
+    static inline const bool kept = Engine::RunStatics::Keep(UICallback, instantHidePanelBuying, m_StoreController);
 
     IAPCatalog _catalog;
     ActionsByKey _actions;

@@ -117,12 +117,16 @@ void IAPManager::ProcessPurchase(const Platform::Purchase& purchase) {
 void IAPManager::Settle(const Platform::Purchase& purchase) {
     const auto& [product, transactionId] = purchase;
     if (!WasGranted(transactionId)) {
-        if (!OnProcessPurchase(product.id)) return unclaimed.push_back(purchase);
+        const std::optional<Action> screensGrant = OnProcessPurchase(product.id);
+        if (!screensGrant) return unclaimed.push_back(purchase);
         NoteGranted(transactionId);
         NoteSeller(product.id, "");
         const Platform::ProductMetadata& listed = product.metadata;
         TrackingManager::I().TrackIAPAttribution(
             {product.id, listed.localizedTitle, listed.localizedPrice, listed.isoCurrencyCode});
+        // The screen's grant comes after the report, which so tells the balance without it, and in the same frame as
+        // the note of the transaction.
+        if (*screensGrant) Guarded(*screensGrant);
     } else if (const Buyer buyer = std::exchange(buyers[product.id], {}); buyer.onBought || buyer.onFailed) {
         // The store answered a new purchase with an old payment, and has taken no money.
         ReportFailure(buyer.onFailed);
@@ -132,7 +136,7 @@ void IAPManager::Settle(const Platform::Purchase& purchase) {
     });
 }
 
-bool IAPManager::OnProcessPurchase(const std::string& productId) {
+std::optional<Action> IAPManager::OnProcessPurchase(const std::string& productId) {
     Action callback = std::exchange(buyers[productId], {}).onBought;
     std::vector<Action> grants;
     bool isOurs = false;
@@ -142,15 +146,14 @@ bool IAPManager::OnProcessPurchase(const std::string& productId) {
         if (const Action& action = _actions[product.productId]) grants.push_back(action);
         if (!callback) callback = RecoveryOf(product.productId, productId);
     }
-    if (!isOurs) return true;
+    if (!isOurs) return Action();
 
     // A grant that breaks half-way must not be paid again at every start.
     for (const Action& grant : grants) Guarded(grant);
     if (instantHidePanelBuying) instantHidePanelBuying();
-    if (callback) Guarded(callback);
-    if (grants.empty() && !callback) return false;
+    if (grants.empty() && !callback) return std::nullopt;
     DebugLog(fmt::format("Buy {} success", productId));
-    return true;
+    return callback;
 }
 
 Action IAPManager::RecoveryOf(const std::string& key, const std::string& productId) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/RunStatics.h"
 #include "engine/scene/Component.h"
 #include "platform/messaging/PushService.h"
 
@@ -12,6 +13,7 @@ class CloudMessaging final : public Engine::Component {
 public:
     /// The latest registration token.
     static inline std::string CloudMessagingToken;
+    static inline const bool kept = Engine::RunStatics::Keep(CloudMessagingToken);
     static inline Engine::Event<const std::string&> OnTokenReceived;
     static inline Engine::Event<const Platform::PushMessage&> OnMessageReceived;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/RunStatics.h"
 #include "engine/scene/Component.h"
 
 namespace Platform {
@@ -50,6 +51,10 @@ public:
 
     /// The values are final; also after a fetch that failed.
     static inline bool isFinish = false;
+    static inline const bool kept = Engine::RunStatics::Keep(
+        timeBetween2IntersGameplay, timeBetween2IntersGeneral, coinToContinue, optionLimitContinueVideo, eventOffer,
+        customData, showTime, enableCombo, enableOfferwall, adBreakOption, audioAdsStartLevel, audioAdsStartLevelFrom,
+        dynamicFloorEnable, dynamicFloorSegment, customSegment, isFinish);
 
     /// Starts the offerwall, if it is enabled.
     static void UpdatePara();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/RunStatics.h"
 #include "engine/scene/Singleton.h"
 #include "platform/cloud/Authentication.h"
 #include "social/core/Answer.h"
@@ -41,6 +42,7 @@ private:
     Engine::Routine OnChangeDisplayName(std::string newName, Done callback);
 
     static inline bool isInitialized = false;
+    static inline const bool kept = Engine::RunStatics::Keep(isInitialized);
 };
 
 }  // namespace SocialServices

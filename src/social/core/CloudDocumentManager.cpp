@@ -16,8 +16,13 @@ Platform::DocumentStore& Database() {
 
 Routine Report(const char* operation, Platform::Task<CloudQueryResult> task, CloudDocumentManager::Callback callback) {
     co_await Finished(task);
-    if (!task.Succeeded()) Logger::LogFailure(operation, task);
-    Answer(callback, task.Succeeded() ? task.Result() : CloudQueryResult());
+    if (task.Succeeded()) {
+        Answer(callback, task.Result());
+    } else {
+        Logger::LogFailure(operation, task);
+        const bool isConflict = task.IsFaulted() && task.Error().status == Cloud::Status::Conflict;
+        Answer(callback, CloudQueryResult{.Conflict = isConflict});
+    }
 }
 
 void Refine(Platform::Query& query, const CloudQueryParameter& step) {
@@ -43,8 +48,14 @@ void CloudDocumentManager::CreateData(const std::string& collection, const Json&
 
 void CloudDocumentManager::UpdateData(const std::string& collection, const std::string& documentId, const Json& data,
                                       Callback callback) {
+    UpdateDataOn(collection, documentId, std::nullopt, data, std::move(callback));
+}
+
+void CloudDocumentManager::UpdateDataOn(const std::string& collection, const std::string& documentId,
+                                        const std::optional<std::string>& version, const Json& data,
+                                        Callback callback) {
     if (!CheckInitialized(callback)) return;
-    const auto task = Database().Merge(collection, documentId, data).Then([documentId](Platform::Nothing) {
+    const auto task = Database().Merge(collection, documentId, data, version).Then([documentId](Platform::Nothing) {
         return CloudQueryResult{.Success = true, .DocReference = documentId};
     });
     StartRoutine(Report("OnUpdateData", task, std::move(callback)));

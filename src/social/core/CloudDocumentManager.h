@@ -30,6 +30,8 @@ struct CloudQueryResult {
     /// After a read, when the document exists.
     std::optional<Platform::Document> DocSnapshot = {};
     std::optional<std::vector<Platform::Document>> Query = {};
+    /// After a write on a version: the document had changed since, and nothing was written.
+    bool Conflict = false;
 };
 
 /// The social layer's only way to the document database. Callbacks are optional and end with this component. A refusal
@@ -43,6 +45,10 @@ public:
     /// Sets the given fields and keeps the rest. Creates a missing document.
     void UpdateData(const std::string& collection, const std::string& documentId, const Json& data,
                     Callback callback = {});
+    /// The same for data made from the document at `version`, as a read gave it; none writes whatever the document
+    /// holds now. When the document has changed since, nothing is written and the result says so.
+    void UpdateDataOn(const std::string& collection, const std::string& documentId,
+                      const std::optional<std::string>& version, const Json& data, Callback callback = {});
     void GetData(const std::string& collection, const std::string& documentId, Callback callback = {});
     void QueryData(const std::string& collection, const Steps& steps, Callback callback = {});
     void DeleteData(const std::string& collection, const std::string& documentId, Callback callback = {});

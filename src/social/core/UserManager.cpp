@@ -23,22 +23,43 @@ void UserManager::LoadUser(std::function<void(bool, bool)> callback) {
     const auto onRead = [this, callback, session = LoginManager::Session()](const CloudQueryResult& read) {
         if (!read.Success || session != LoginManager::Session()) return callback(false, false);
         CurrentUser.reset();
-        if (read.DocSnapshot) CurrentUser.emplace(read.DocSnapshot->fields);
+        CurrentVersion.reset();
+        if (read.DocSnapshot) {
+            CurrentUser.emplace(read.DocSnapshot->fields);
+            CurrentVersion = read.DocSnapshot->version;
+        }
         callback(true, read.DocSnapshot.has_value());
     };
     CloudDocumentManager::I()->GetData(Collection::USER, LoginManager::UserId(), WhileAlive(onRead));
 }
 
 void UserManager::UpdateProfile(const Json& data, Done callback) {
-    Logger::Log("UserManager UpdateProfile " + LoginManager::UserId());
-    const auto onWritten = [this, data, callback, session = LoginManager::Session()](const CloudQueryResult& write) {
-        Logger::LogFormat("UserManager UpdateProfile success: ${0}", Engine::TextForms::BoolText(write.Success));
-        if (!write.Success || session != LoginManager::Session()) return Answer(callback, false);
-        UpdateCurrentUser(data);
+    Write(std::nullopt, data, [data, callback](const CloudQueryResult& write) {
+        if (!write.Success) return Answer(callback, false);
         if (!data.contains(UserField::displayName)) return Answer(callback, true);
         CloudAppManager::I()->ChangeDisplayName(JsonRead::String(data, UserField::displayName), callback);
+    });
+}
+
+void UserManager::UpdateProfileOn(const std::optional<std::string>& version, const Json& data,
+                                  std::function<void(Written)> callback) {
+    Write(version, data, [callback](const CloudQueryResult& write) {
+        Answer(callback, write.Success ? Written::Yes : write.Conflict ? Written::Refused : Written::No);
+    });
+}
+
+/// `then` hears of a write that was not this player's as a failure.
+void UserManager::Write(const std::optional<std::string>& version, const Json& data,
+                        std::function<void(const CloudQueryResult&)> then) {
+    Logger::Log("UserManager UpdateProfile " + LoginManager::UserId());
+    const auto onWritten = [this, data, then, session = LoginManager::Session()](const CloudQueryResult& write) {
+        Logger::LogFormat("UserManager UpdateProfile success: ${0}", Engine::TextForms::BoolText(write.Success));
+        if (session != LoginManager::Session()) return then(CloudQueryResult());
+        if (write.Success) UpdateCurrentUser(data);
+        then(write);
     };
-    CloudDocumentManager::I()->UpdateData(Collection::USER, LoginManager::UserId(), data, WhileAlive(onWritten));
+    CloudDocumentManager::I()->UpdateDataOn(Collection::USER, LoginManager::UserId(), version, data,
+                                            WhileAlive(onWritten));
 }
 
 void UserManager::UpdateCurrentUser(const Json& data) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "common/Json.h"
 #include "engine/scene/Singleton.h"
@@ -19,6 +21,11 @@ inline constexpr char guild[] = "guild";
 inline constexpr char loggedInTime[] = "loggedInTime";
 inline constexpr char gameData[] = "gameData";
 }  // namespace UserField
+
+struct CloudQueryResult;
+
+/// What became of a write made on a version of the document.
+enum class Written { Yes, No, Refused };
 
 struct UserInfo {
     bool success = false;
@@ -42,6 +49,11 @@ public:
     /// Merges `data` into the document and then into the copy. A new name also goes to the authentication service,
     /// and the callback gets the outcome of that.
     void UpdateProfile(const Json& data, Done callback = {});
+    /// The same for data made from the document at `version`, as `CurrentVersion` was then; none writes on whatever
+    /// the document holds now. Refused, and nothing written, when the document has changed since. A new name is for
+    /// UpdateProfile.
+    void UpdateProfileOn(const std::optional<std::string>& version, const Json& data,
+                         std::function<void(Written)> callback);
     /// Changes the copy only. A nested map is replaced whole, where the cloud merges it key by key.
     void UpdateCurrentUser(const Json& data);
     /// Looks for the player who has linked that provider id.
@@ -50,9 +62,19 @@ public:
     void UpdateLoggedInTime(Json data, std::function<void(const Json&)> callback = {});
     /// Signs nobody out and wipes nothing on the device.
     void DeleteAccount(Done callback = {});
-    void SignOut() { CurrentUser.reset(); }
+    void SignOut() {
+        CurrentUser.reset();
+        CurrentVersion.reset();
+    }
 
     std::optional<Json> CurrentUser;
+    /// The version of the document as it was last read; none when that read found none. This device's own writes
+    /// move the cloud's document on too, so a write on this version after one of them is refused.
+    std::optional<std::string> CurrentVersion;
+
+private:
+    void Write(const std::optional<std::string>& version, const Json& data,
+               std::function<void(const CloudQueryResult&)> then);
 };
 
 }  // namespace SocialServices

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "social/save/SocialAccountData.h"
 #include "social/save/SocialServicesConstant.h"
 
@@ -95,6 +96,7 @@ public:
 
     static inline Engine::Handle<DemoSceneManager> instance;
     static inline int _leaderboardScore = 0;
+    static inline const bool kept = Engine::RunStatics::Keep(_leaderboardScore);
 
     Engine::Handle<Engine::Object> LeaderboardButton, SettingButton;
     Engine::Handle<DemoLoginPanel> LoginPanel;

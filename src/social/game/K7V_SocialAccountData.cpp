@@ -8,6 +8,8 @@
 #include "level/states/StateManager.h"
 #include "matchpass/event/MissionPassGameEvent.h"
 #include "screens/home/StateHome.h"
+#include "social/core/UserManager.h"
+#include "social/game/CloudWallet.h"
 #include "social/save/SocialAccountData.h"
 #include "social/save/SocialServicesConstant.h"
 #include "social/signin/LoginManager.h"
@@ -72,16 +74,59 @@ void Push(std::string_view reason) {
     SocialAccountData::PushPlayerDataToServer();
 }
 
-/// The ten counters in their order, then each event's save text under its id. `isPushed` logs the texts.
-Json DeviceProgress(bool isPushed) {
+using MetaLayer::MissionPass::MissionPassGameEvent;
+
+/// In the copy, beside the game's keys: what each device was paid of a season whose record it dropped, by event key
+/// and season. The cloud merges it key by key, so it holds what every device of the account noted.
+constexpr char paidSeasonsKey[] = "paidSeasons";
+
+/// What another device claimed of the season is claimed here too: the copy's record, and what each device noted it
+/// was paid of a season whose record it dropped.
+void TakeClaims(MissionPassGameEvent& pass, const Json& serverData, const std::string& cloudText) {
+    pass.TakeClaimsOf(cloudText);
+    const Json& paid = JsonRead::Member(serverData, paidSeasonsKey);
+    if (!paid.is_object()) return;
+    for (const auto& [season, record] : paid.items()) {
+        if (record.is_string()) pass.TakeClaimsOf(record.get<std::string>());
+    }
+}
+
+/// The season pass of the scene, with the text that the copy holds for it (empty when none).
+template <typename Visit>
+void ForThePass(const Json& serverData, Visit visit) {
+    const GameEventManager* events = GameEventManager::I().Get();
+    if (!events) return;
+    for (const auto& event : events->GetGameEvents({&PMQGameEvent::GameEventConstant::MISSION_PASS})) {
+        auto* pass = dynamic_cast<MissionPassGameEvent*>(event.Get());
+        const std::string_view id = event->GameEventType().Id;
+        const Json& cloudText = JsonRead::Member(serverData, id);
+        if (pass) visit(*pass, id, cloudText.is_string() ? cloudText.get<std::string>() : std::string());
+    }
+}
+
+/// A season that this device was paid for is marked paid in the cloud's copy, so that no other device is paid it
+/// again. Otherwise an event that has no record here leaves the copy's alone: another device may be using it.
+void MarkPaidSeasons(const Json& serverData, Json& progress) {
+    ForThePass(serverData, [&](const MissionPassGameEvent&, std::string_view id, const std::string& cloudText) {
+        if (progress.contains(id)) return;
+        if (const auto paid = MissionPassGameEvent::PaidForm(cloudText)) progress[id] = *paid;
+    });
+}
+
+/// The ten counters in their order, then each event's save text under its id, then what was paid of past seasons.
+/// `isPushed` logs the texts.
+Json DeviceProgress(const Json& serverData, bool isPushed) {
     Json progress;
     for (const Counter& counter : counters) progress[counter.key] = counter.read();
-    for (const auto& [id, text] : GameEventManager::I()->GetAllGameEventData()) {
-        // An event that has nothing on this device must not blank what another device has saved.
+    const GameEventManager* events = GameEventManager::I().Get();
+    if (!events) return progress;
+    for (const auto& [id, text] : events->GetAllGameEventData()) {
         if (id.empty() || text.empty()) continue;
         progress[id] = text;
         if (isPushed) Log::Info("Tolvane4X_SocialAccountData push: {}:{}", id, text);
     }
+    MarkPaidSeasons(serverData, progress);
+    for (const auto& [season, record] : MissionPassGameEvent::PaidRecords()) progress[paidSeasonsKey][season] = record;
     return progress;
 }
 
@@ -89,9 +134,17 @@ Json DeviceProgress(bool isPushed) {
 /// level was last pushed. A guest pushes nothing, so its copy is never behind.
 bool IsCloudBehind(const Json& serverData) {
     if (!K7V_SocialAccountData::HaveAnyProvider()) return false;
-    const Json progress = DeviceProgress(false);
+    const Json progress = DeviceProgress(serverData, false);
     for (const auto& [key, value] : progress.items()) {
-        if (JsonRead::Member(serverData, key) != value) return true;
+        const Json& cloud = JsonRead::Member(serverData, key);
+        // A map in the copy may hold more than this device's entries.
+        if (value.is_object() && cloud.is_object()) {
+            for (const auto& [entry, text] : value.items()) {
+                if (JsonRead::Member(cloud, entry) != text) return true;
+            }
+        } else if (cloud != value) {
+            return true;
+        }
     }
     return false;
 }
@@ -103,10 +156,19 @@ void RefreshHome() {
 }  // namespace
 
 void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
+    // The push under way may change the copy; its answer decides what the device agrees with.
+    if (CloudWallet::IsPushUnanswered()) return Log::Info("SocialAccountData waits for the push under way");
+    // What another device claimed of the season holds here, whichever copy the level then chooses.
+    ForThePass(serverData, [&](MissionPassGameEvent& pass, std::string_view, const std::string& cloudText) {
+        TakeClaims(pass, serverData, cloudText);
+    });
     if (!serverData.contains(levelKey)) return Push("level not exist");
     Log::Info("SocialAccountData {0}", JsonRead::String(serverData, levelKey));
     const int cloudLevel = NumberAt(serverData, levelKey).value_or(0);
     if (cloudLevel <= 0) return Push("level <= 0");
+    // The device's progress is the base, but the coins and boosters that another device earned or spent since this
+    // one last agreed with the copy are kept. A guest, which never pushes, keeps its own.
+    if (cloudLevel <= GameData::GetCurrentLevel() && HaveAnyProvider()) CloudWallet::LayOn(serverData, false);
     if (cloudLevel < GameData::GetCurrentLevel()) return Push("level < GameData.GetCurrentLevel()");
     // At the same level the device keeps its own progress, and the cloud's copy catches up with it: otherwise a pass
     // or coins bought since the level was reached would be gone after a reinstall, and what was spent would be back.
@@ -116,14 +178,27 @@ void K7V_SocialAccountData::SyncDataWithServerData(const Json& serverData) {
     }
     Log::Info("SocialAccountData level > GameData.GetCurrentLevel()");
     SocialAccountData::PullPlayerDataFromServer();
+    // What the device did since it last agreed with the copy is on top of it now, and goes out at once.
+    if (IsCloudBehind(serverData)) Push("the copy lacks what the device did since it last agreed with it");
 }
 
 void K7V_SocialAccountData::PullPlayerDataFromServer(const Json& serverData) {
+    CloudWallet::LayOn(serverData, true);
     for (const Counter& counter : counters) {
+        if (CloudWallet::Covers(counter.key)) continue;
         const std::optional<int> value = NumberAt(serverData, counter.key);
         if (value && *value >= counter.least) counter.write(*value);
     }
+    // The copy's record takes the place of the one here, but what was claimed here stays claimed.
+    std::string claimedHere;
+    ForThePass(serverData, [&](MissionPassGameEvent& pass, std::string_view, const std::string&) {
+        claimedHere = pass.GetData().value_or("");
+    });
     GameEventManager::I()->SetAllGameEventData(serverData);
+    ForThePass(serverData, [&](MissionPassGameEvent& pass, std::string_view, const std::string&) {
+        pass.TakeClaimsOf(claimedHere);
+        TakeClaims(pass, serverData, "");
+    });
     RefreshHome();
 }
 
@@ -132,7 +207,15 @@ std::optional<Json> K7V_SocialAccountData::PlayerDataToPushToServer() {
         Log::Info("=== PlayerDataToPushToServer not enough trigger");
         return std::nullopt;
     }
-    return DeviceProgress(true);
+    return DeviceProgress(UserManager::Field(UserField::gameData), true);
+}
+
+bool K7V_SocialAccountData::BeginPush(Json& progress) {
+    return CloudWallet::BeginPush(progress);
+}
+
+void K7V_SocialAccountData::EndPush(const Json& progress, bool written) {
+    CloudWallet::EndPush(progress, written);
 }
 
 void K7V_SocialAccountData::DeleteDeviceData() {
@@ -146,6 +229,9 @@ void K7V_SocialAccountData::DeleteDeviceData() {
         events->DeteteAllGameEventData();
         DropSeasonPassRecord(*events);
     }
+    // What this account was paid or did on the device is not the next account's.
+    MetaLayer::MissionPass::MissionPassGameEvent::ForgetPaidSeasons();
+    CloudWallet::Forget();
     RefreshHome();
 }
 

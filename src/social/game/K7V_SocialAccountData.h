@@ -9,13 +9,17 @@ class K7V_SocialAccountData {
 public:
     K7V_SocialAccountData() = delete;
 
-    /// Only the level decides: the higher one wins. With equal ones the device keeps its progress, and the copy takes
-    /// it when it differs.
+    /// The level decides which copy is the base: the higher one wins, and with equal ones the device keeps its
+    /// progress. Either way the coins and boosters are the copy's with what the device did since it last agreed with
+    /// the cloud laid on top (see CloudWallet), and the copy is brought up to date when it differs. Nothing happens
+    /// while a push is unanswered.
     static void SyncDataWithServerData(const Json& serverData);
     /// A number that is missing, negative or unreadable leaves the device's own as it is.
     static void PullPlayerDataFromServer(const Json& serverData);
     /// None without a provider: a guest never pushes.
     static std::optional<Json> PlayerDataToPushToServer();
+    static bool BeginPush(Json& progress);
+    static void EndPush(const Json& progress, bool written);
     static void DeleteDeviceData();
 
     /// The account has a provider that the player has not logged out of on this device.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "common/Json.h"
@@ -18,6 +19,10 @@ public:
     virtual std::optional<Json> PlayerDataToPushToServer() = 0;
     /// Compares the two, and has SocialAccountData push or pull.
     virtual void SyncDataWithServerData(const Json& serverData) = 0;
+    /// Just before the map is pushed, where the game may add to it and take note of it; false holds the push back.
+    virtual bool BeginPush(Json& /*progress*/) { return true; }
+    /// Whether the push was written. After a failure it may have been written all the same.
+    virtual void EndPush(const Json& /*progress*/, bool /*written*/) {}
 
 protected:
     virtual ~ISocialAccountData() = default;
@@ -30,6 +35,10 @@ struct SocialAccountData {
     static void SyncDataWithServerData();
     static void PullPlayerDataFromServer();
     static void PushPlayerDataToServer();
+    /// Before the device leaves the account for another, whose copy will take the place of its progress: the copy is
+    /// read again and synced, and `then` runs once what the device did for this account has been pushed, or could not
+    /// be.
+    static void StoreBeforeLeaving(std::function<void()> then);
 
     static void DeleteDeviceData();
     static void DeleteDeviceDataForAccountDeletion();

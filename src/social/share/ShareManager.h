@@ -3,6 +3,7 @@
 #include <source_location>
 
 #include "common/Json.h"
+#include "engine/core/RunStatics.h"
 #include "engine/scene/Singleton.h"
 
 namespace SocialServices::Share {
@@ -14,6 +15,7 @@ struct DynamicLinkResponse : Engine::Event<const Json&> {
 
 struct ShareConfig {
     static inline bool shareEnabled = false;
+    static inline const bool kept = Engine::RunStatics::Keep(shareEnabled);
 
     /// For the developers' tools, which find the share module's own files so: the caller's source file, when it is
     /// on this disk.

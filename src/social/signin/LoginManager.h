@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "engine/scene/Singleton.h"
 #include "social/core/Answer.h"
 #include "social/signin/ILogin.h"
@@ -75,6 +76,7 @@ private:
     static inline std::optional<Platform::CloudUser> currentUser;
     static inline bool isLoggingIn = false;
     static inline int session = 0;
+    static inline const bool kept = Engine::RunStatics::Keep(currentUser, isLoggingIn, session);
 
     Engine::RoutineHandle runningSignIn;
 };

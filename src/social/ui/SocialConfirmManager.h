@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "engine/scene/Template.h"
 
 namespace SocialServices::Demo::Advance {
@@ -25,6 +26,7 @@ public:
     static inline Engine::Action CloseAction;
     static inline Engine::Action YesAction;
     static inline Engine::Action NoAction;
+    static inline const bool kept = Engine::RunStatics::Keep(CloseAction, YesAction, NoAction);
 
 private:
     void Awake() override { instance = *this; }

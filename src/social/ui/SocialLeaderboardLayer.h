@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "social/core/Answer.h"
 #include "social/leaderboard/LeaderboardManager.h"
 
@@ -81,6 +82,7 @@ private:
     /// For a second after each push, the latest score that came meanwhile.
     static inline std::optional<Push> pendingPush;
     static inline bool isHoldingPushes = false;
+    static inline const bool kept = Engine::RunStatics::Keep(isPushingScoreToLeaderboard, pendingPush, isHoldingPushes);
 
     Json _playerLB_List, _playerLB_AroundList, _playerLB_currentRank;
     Engine::Handle<Engine::Object> pool;

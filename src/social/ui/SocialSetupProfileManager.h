@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "social/core/Answer.h"
@@ -35,6 +36,7 @@ public:
     static inline Engine::Action UpdateProfileAction;
     /// Hides the close button, so that the player has to save.
     static inline bool ForceUpdateProfile = false;
+    static inline const bool kept = Engine::RunStatics::Keep(CloseAction, UpdateProfileAction, ForceUpdateProfile);
 
     Engine::Handle<Engine::InputField> nameField;
     Engine::Handle<Engine::Dropdown> countryDropdown;

@@ -22,6 +22,10 @@ constexpr float slotPitch = 1.76f;
 constexpr int chuteLinks = 5;
 constexpr float linkMass = 0.6f;
 constexpr float hoseRadius = 0.5f;
+/// The mouth hangs from a point beside its neck, so that it leans back up the mat by some 55 degrees. A toy leaves it
+/// drifting towards the holder and thrown out of the mouth: leaning back, the throw cancels most of the drift, and the
+/// toys land all over the mat instead of sliding down to its lower edge, so a small pile covers it as a full one does.
+constexpr Vec3 mouthHook{0, 0.5f, 0.7f};
 
 constexpr float magnetBend = 1.05f;
 constexpr float magnetThickness = 0.46f;
@@ -60,7 +64,7 @@ Mesh HoseMouth() {
     return Shapes::Turned(bell);
 }
 
-void Hang(RigidBody& link, RigidBody& above) {
+void Hang(RigidBody& link, RigidBody& above, Vec3 anchor = Up / 2.0f) {
     link.mass = linkMass;
     // A strong pull makes the hose stiff, so that it hangs straight again soon after it is swung into view.
     link.gravityScale = 12;
@@ -68,7 +72,7 @@ void Hang(RigidBody& link, RigidBody& above) {
     link.angularDrag = 9;
     auto& joint = link.Owner().Add<BallJoint>();
     joint.connected = above;
-    joint.anchor = Up / 2.0f;
+    joint.anchor = anchor;
     joint.connectedAnchor = -Up / 2.0f;
 }
 
@@ -140,7 +144,7 @@ std::vector<Handle<RigidBody>> BuildChute(Object& chute, Vec3 top) {
         }
         auto& body = link.Add<RigidBody>();
         body.isKinematic = links.empty();
-        if (!links.empty()) Hang(body, links.back());
+        if (!links.empty()) Hang(body, links.back(), i == chuteLinks - 1 ? mouthHook : Up / 2.0f);
         links.emplace_back(body);
     }
     return links;

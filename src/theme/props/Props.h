@@ -26,7 +26,7 @@ inline constexpr float HolderDepth = -4;
 std::vector<Engine::Handle<Engine::Object>> BuildHolder(Engine::Object& holder);
 
 /// A hose of links that hang one unit apart from `top` down. Returns them from the top, which is kinematic, to the
-/// mouth, which swings about two units either way under pushes of 400.
+/// mouth, which leans back towards the top of the screen and swings about two units either way under pushes of 400.
 std::vector<Engine::Handle<Engine::RigidBody>> BuildChute(Engine::Object& chute, Engine::Vec3 top);
 
 struct MagnetPoles {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
-#include "support/PileScene.h"
+#include "support/ToyTable.h"
 
 namespace {
 
@@ -9,11 +9,11 @@ using namespace Engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr LayerMask toyMask = MaskOf(PileScene::ToyLayer);
+constexpr LayerMask toyMask = MaskOf(ToyTable::ToyLayer);
 constexpr int ball = 5;
 constexpr int carrot = 6;
 
-class PhysicsTest : public testing::Test, public PileScene {
+class PhysicsTest : public testing::Test, public ToyTable {
 protected:
     static RigidBody& AddCrate(Vec3 position) {
         Object& crate = Scene::Create("Crate");
@@ -28,36 +28,9 @@ protected:
     }
 };
 
-TEST_F(PhysicsTest, APileSettlesBetweenTheWallsFaceUpAndThenStaysExactlyStill) {
-    ASSERT_TRUE(PourUntilAtRest(12));
-    std::vector<Mat4> poses;
-    int onEdge = 0;
-    for (const Object& toy : toys) {
-        const Vec3 at = toy.Position();
-        EXPECT_TRUE(at.y > 0 && std::abs(at.x) < Reach.x && std::abs(at.z) < Reach.y) << toy.name;
-        onEdge += std::abs((toy.Rotation() * Up).y) < 0.5f;
-        poses.push_back(toy.LocalToWorld());
-    }
-    EXPECT_LE(onEdge, 6);
-
-    app.Run(1);
-    for (std::size_t i = 0; i < toys.size(); ++i) EXPECT_EQ(toys[i]->LocalToWorld(), poses[i]);
-}
-
-TEST(Physics, TheSameSeedPoursTheSamePile) {
-    const auto pour = [] {
-        PileScene scene(7);
-        scene.PourUntilAtRest(1);
-        std::vector<Vec3> positions;
-        for (const Object& toy : scene.toys) positions.push_back(toy.Position());
-        return positions;
-    };
-    EXPECT_EQ(pour(), pour());
-}
-
 TEST(Physics, StepsAreFixedWhateverTheFrameRate) {
     const auto drop = [](int framesPerSecond) {
-        PileScene scene;
+        ToyTable scene;
         Object& crate = Scene::Create("Crate");
         crate.localPosition = {0.3f, 6, 0.2f};
         crate.SetEuler({10, 20, 30});
@@ -73,24 +46,51 @@ TEST(Physics, StepsAreFixedWhateverTheFrameRate) {
 }
 
 TEST_F(PhysicsTest, ASleeperFallsHoweverItsSupportIsTakenAway) {
+    // A crate on the table, a shelf that the game moves (as it moves the chute), and a ledge that never moves.
+    const std::map<std::string, std::function<Object&()>> supports{
+        {"crate",
+         []() -> Object& {
+             return AddCrate({0, 0.5f, 0}).Owner();
+         }},
+        {"shelf",
+         []() -> Object& {
+             RigidBody& shelf = AddCrate({0, 2.5f, 0});
+             shelf.isKinematic = true;
+             return shelf.Owner();
+         }},
+        {"ledge",
+         []() -> Object& {
+             Object& ledge = Scene::Create("Ledge");
+             ledge.localPosition = {0, 2.5f, 0};
+             ledge.Add<BoxCollider>();
+             return ledge;
+         }},
+    };
     const std::map<std::string, std::function<void(Object&)>> removals{
         {"hidden", [](Object& below) { below.SetActive(false); }},
         {"destroyed", [](Object& below) { below.Destroy(); }},
         {"moved", [](Object& below) { below.localPosition.x += 3; }},
         {"disabled", [](Object& below) { below.Require<BoxCollider>().SetEnabled(false); }},
         {"made a trigger", [](Object& below) { below.Require<BoxCollider>().isTrigger = true; }},
+        {"shrunk", [](Object& below) { Tweens::Scale(below, 0.01f, 0.5f); }},
     };
-    for (const auto& [name, remove] : removals) {
-        RigidBody& below = AddCrate({0, 0.5f, 0});
-        RigidBody& above = AddCrate({0, 1.5f, 0});
-        app.Run(2);
-        ASSERT_TRUE(above.IsSleeping()) << name;
-        ASSERT_NEAR(above.Owner().Position().y, 1.5f, 0.05f) << name;
+    for (const auto& [kind, support] : supports) {
+        for (const auto& [name, remove] : removals) {
+            Object& below = support();
+            const float shelfHeight = below.localPosition.y + 1;
+            RigidBody& above = AddCrate({0, shelfHeight, 0});
+            app.Run(2);
+            ASSERT_TRUE(above.IsSleeping()) << kind << " " << name;
+            ASSERT_NEAR(above.Owner().Position().y, shelfHeight, 0.05f) << kind << " " << name;
 
-        remove(below.Owner());
-        app.Run(1);
-        EXPECT_NEAR(above.Owner().Position().y, 0.5f, 0.05f) << name;
-        above.Owner().Destroy();
+            const Handle<Object> taken = below;
+            remove(below);
+            app.Run(2.5);
+            EXPECT_NEAR(above.Owner().Position().y, 0.5f, 0.05f) << kind << " " << name;
+            above.Owner().Destroy();
+            if (taken) taken->Destroy();
+            app.Run(0.1);
+        }
     }
 }
 
@@ -148,7 +148,11 @@ TEST_F(PhysicsTest, TheChuteFollowsItsTopEachTimeItIsShown) {
         chute.SetActive(true);
         Tweens::Move(links.front()->Owner(), {0, 11, z}, 0.5f);
         app.Run(5);
-        EXPECT_LT(glm::distance(links.back()->Owner().Position(), Vec3(0, 7, z)), 0.4f);
+        // The mouth hangs from beside its neck, below the hose, and leans back up the table.
+        const Object& mouth = links.back()->Owner();
+        EXPECT_LT(glm::distance(mouth.Position(), Vec3(0, 6.6f, z)), 0.3f)
+            << mouth.Position().y << " " << mouth.Position().z;
+        EXPECT_LT((mouth.Rotation() * Up).z, -0.7f);
         chute.SetActive(false);
     }
 }

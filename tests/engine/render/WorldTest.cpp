@@ -7,8 +7,7 @@
 #include "engine/ui/CameraImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleImage.h"
-#include "engine/ui/Text.h"
-#include "support/PileScene.h"
+#include "support/ToyTable.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ constexpr int apple = 0;
 constexpr int frog = 1;
 constexpr Color blue{0, 0, 1};
 
-class WorldTest : public testing::Test, public PileScene {
+class WorldTest : public testing::Test, public ToyTable {
 protected:
     WorldTest() { table->material = {.color = blue, .finish = Finish::Backdrop}; }
 
@@ -34,7 +33,7 @@ protected:
 };
 
 TEST(Camera, ConvertsBetweenTheWorldAndPixelsFromTheBottomLeft) {
-    PileScene scene;
+    ToyTable scene;
     const Camera& camera = scene.camera;
     EXPECT_LT(glm::distance(camera.ScreenToWorld({540, 960, 17}), Vec3(5.521f, 0, 9.815f)), 0.01f);
     EXPECT_LT(glm::distance(camera.WorldToViewport({-5.521f, 0, 0}), Vec3(0, 0.5f, 17)), 0.01f);
@@ -90,28 +89,6 @@ TEST_F(WorldTest, AStillSceneIsNotDrawnAgainUntilSomethingInViewChanges) {
     EXPECT_EQ(countDraws(10), 0);
     seen.localPosition.z += 0.01f;
     EXPECT_EQ(countDraws(1), 1);
-}
-
-TEST(Renderer, ASettledPileUnderItsInterfaceIsNeitherSimulatedNorDrawnAgain) {
-    const Surface surface;
-    PileScene scene;
-    Renderer renderer;
-    Text& label = Scene::Create("Hud").Add<Canvas>().Owner().AddChild("Level").Add<Text>();
-    label.Owner().SetSize({400, 100});
-    label.text = "Level 1";
-    ASSERT_TRUE(scene.PourUntilAtRest(20));
-
-    int draws = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-        scene.app.Step();
-        draws += renderer.DrawFrame();
-    }
-    // Once more, with multisampling, when software GL draws the settled picture.
-    EXPECT_LE(draws, 2);
-    EXPECT_TRUE(Physics::IsAtRest());
-    label.text = "Level 2";
-    scene.app.Step();
-    EXPECT_TRUE(renderer.DrawFrame());
 }
 
 TEST_F(WorldTest, APreviewCameraShowsInTheInterfaceWithoutABackground) {

@@ -3,6 +3,7 @@
 #include "engine/core/TextForms.h"
 #include "social/core/Logger.h"
 #include "social/core/UserManager.h"
+#include "social/save/SocialAccountData.h"
 #include "social/save/SocialServicesConstant.h"
 #include "social/ui/NotificationDot.h"
 #include "social/ui/SocialLeaderboardLayer.h"
@@ -52,8 +53,12 @@ void SocialBasicLoginButton::UpdateSignInButton() {
 void SocialBasicLoginButton::OnSignInButtonClicked() {
     if (!HasAccount()) return;
     if (!IsProviderInUse(Type())) return LoginButtonManager->OnSignInClicked(*this);
-    SetDidLogoutProvider(true);
-    UpdateSignInButton();
+    // A device logged out of the provider writes nothing more to the account: what it bought or spent since its last
+    // arrival at Home is stored first, or a switch to another account would wipe it.
+    SocialAccountData::StoreBeforeLeaving(WhileAlive([this] {
+        SetDidLogoutProvider(true);
+        UpdateSignInButton();
+    }));
 }
 
 void SocialBasicLoginButton::ShowLoggedIn() {
