@@ -630,7 +630,11 @@ private:
 
     Balance UseThePass() {
         game.TapWhenReady("Home/MissionPass");
-        const View pass = game.WaitForButton("MissionPass/Close");
+        const View pass = game.WaitUntil("the pass", [this](const View& view) {
+            // The pass may open its shop by itself, over its stages.
+            if (view.CanTap("PassShop/Close") && !view.CanTap("MissionPass/Close")) game.Tap("PassShop/Close");
+            return view.CanTap("MissionPass/Close");
+        });
         const bool buysThePass = chance.OneIn(3);
         const bool pays = !chance.OneIn(3);
         if (pass.CanTap("MissionPass/Activate") && buysThePass) {
