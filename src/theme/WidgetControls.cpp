@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "engine/core/RunStatics.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -21,6 +22,7 @@ constexpr float fieldHeight = 120;
 constexpr float fieldInset = 36;
 
 std::function<void(Object&, ButtonFeel)> finishButton;
+const bool kept = RunStatics::Keep(finishButton);
 
 /// Keeps a button's touch area large enough for a finger, however small it is drawn.
 class FingerRoom : public TouchArea {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/storage/Stores.h"
 #include "engine/system/Files.h"
 
@@ -14,6 +15,7 @@ namespace {
 std::filesystem::path openFolder;
 std::optional<Files::FolderLock> lock;
 std::vector<std::string> untoldProblems;
+const bool kept = RunStatics::Keep(untoldProblems);
 
 }  // namespace
 

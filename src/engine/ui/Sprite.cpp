@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/RunStatics.h"
 #include "engine/resources/Assets.h"
 #include "engine/resources/Emoji.h"
 #include "engine/ui/SvgSource.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr Vec2 emojiSize{136, 128};
 
 std::vector<Rendition> warmRequests;
+const bool kept = RunStatics::Keep(warmRequests);
 
 Raster Reduced(const Bitmap& picture, glm::ivec2 pixels) {
     Raster raster = Raster::Premultiplied(picture);

@@ -1,6 +1,7 @@
 #include "events/rewards/OwedRewards.h"
 
 #include "common/JsonRead.h"
+#include "engine/core/RunStatics.h"
 #include "engine/storage/Settings.h"
 #include "events/GameEventManager.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 /// {"<ticket>": [{"name": "C", "amount": 100}, ...], ...}
 constexpr std::string_view storedKey = "GameEventOwedRewards";
+
+/// The last ticket handed out in this run.
+int issued = 0;
+const bool kept = RunStatics::Keep(issued);
 
 Json Load() {
     const auto owed = JsonRead::Parse(Settings::GetString(storedKey));
@@ -26,7 +31,6 @@ void Store(const Json& owed) {
 }  // namespace
 
 Ticket Keep(const RewardList& rewards, int bonus) {
-    static int issued = 0;
     Json owed = Load();
     Ticket ticket;
     do ticket = std::to_string(++issued);

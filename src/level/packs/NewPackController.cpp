@@ -1,6 +1,7 @@
 #include "level/packs/NewPackController.h"
 
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 #include "level/data/GameData.h"
 #include "level/packs/ObjectLoader.h"
 #include "services/analytics/TrackingManager.h"
@@ -26,6 +27,7 @@ std::vector<std::string> PackOrder(bool forNewUser) {
 }  // namespace
 
 std::vector<std::string> NewPackController::packNames = PackOrder(false);
+const bool kept = RunStatics::Keep(NewPackController::packNames);
 
 void NewPackController::UpdateNewPackForNewUser() {
     if (!Settings::Has(totalPackUnlockKey)) Settings::SetInt(packListKey, GameData::GetCurrentLevel() == 0 ? 1 : 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunStatics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "services/framework/SceneSingleton.h"
@@ -9,6 +10,7 @@ class CheatManager final : public SceneSingleton<CheatManager> {
 public:
     /// Every level is of one size, and matches pay no stars.
     static inline bool ENABLE_CHEAT = false;
+    static inline const bool kept = Engine::RunStatics::Keep(ENABLE_CHEAT);
 
     /// Steps through the table as it is, then in two plain colours.
     void ChangeBackground();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/Json.h"
+#include "engine/core/RunStatics.h"
 
 namespace MetaLayer::MissionPass {
 
@@ -36,6 +37,7 @@ public:
 
     /// Which reward lists are read and checked.
     static inline MissionPassEnums::RewardListType RewardListType = MissionPassEnums::RewardListType::FreeOnly;
+    static inline const bool kept = Engine::RunStatics::Keep(RewardListType);
 };
 
 }  // namespace MetaLayer::MissionPass

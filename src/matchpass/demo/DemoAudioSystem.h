@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/audio/SoundObject.h"
+#include "engine/core/RunStatics.h"
 
 namespace MetaLayer::MissionPass {
 
@@ -46,6 +47,8 @@ private:
     static inline std::vector<Engine::Handle<Engine::Object>> soundSFXs;
     static inline Engine::Handle<Engine::Object> musicSFX;
     static inline std::string musicName;
+    static inline const bool kept =
+        Engine::RunStatics::Keep(IsSoundEnable, IsMusicEnable, _musicCatched, _isWaitingForCutOutMusic, musicName);
 };
 
 /// The home and game music lists of the demonstration.
@@ -66,6 +69,7 @@ private:
     static inline std::vector<Track> _musics;
     static inline std::vector<Track> _defaultMusic;
     static inline int _lastPlayedMusicIndex = -1;
+    static inline const bool kept = Engine::RunStatics::Keep(_musics, _defaultMusic, _lastPlayedMusicIndex);
 };
 
 struct DemoVibrateManager {

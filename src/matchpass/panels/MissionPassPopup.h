@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/core/RunStatics.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@ public:
     static constexpr float UpdateEverySeconds = 0.5f;
     /// The rows are rebuilt at the next opening.
     static inline bool InitCheckPoint = false;
+    static inline const bool kept = Engine::RunStatics::Keep(InitCheckPoint);
 
     void Init();
     void OnEnter();

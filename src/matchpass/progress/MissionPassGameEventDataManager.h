@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/RunStatics.h"
+
 namespace MetaLayer::MissionPass {
 
 struct MissionPassEventConfig;
@@ -16,6 +18,7 @@ struct MissionPassGameEventDataManager {
     static inline std::shared_ptr<const MissionPassEventConfig> EventConfig;
     static inline std::shared_ptr<Data::MissionPassUserProgress> UserProgress;
     static inline std::shared_ptr<MissionPassCheckPointManager> CheckPointManager;
+    static inline const bool kept = Engine::RunStatics::Keep(EventConfig, UserProgress, CheckPointManager);
 };
 
 }  // namespace MetaLayer::MissionPass

@@ -1,4 +1,5 @@
 #include "services/analytics/GameEventLog.h"
+#include "engine/core/RunStatics.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/TextForms.h"
@@ -16,6 +17,7 @@ namespace {
 
 bool isLogedTap = false;
 bool isLogedDrag = false;
+const bool kept = RunStatics::Keep(isLogedTap, isLogedDrag);
 
 std::string LevelName(int index) {
     return std::to_string(std::int64_t(index) + 1);

@@ -3,6 +3,7 @@
 #include "common/Crypto.h"
 #include "common/JsonRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 #include "engine/system/Files.h"
 #include "services/framework/Utility.h"
 
@@ -52,6 +53,11 @@ std::optional<Texts> ReadRecords(const std::string& fileName) {
 }
 
 }  // namespace
+
+const bool SaveGameManager::forgotten = Engine::RunStatics::Register([] {
+    I().mMandatory.clear();
+    I().mOptional.clear();
+});
 
 void SaveGameManager::RegisterMandatoryData(const std::string& name, ISaveData& data) {
     Register(mMandatory, name, data);

@@ -49,6 +49,9 @@ private:
 
     Registry mMandatory;
     Registry mOptional;
+
+    // The records are objects of a run's scenes, which end with it.
+    static const bool forgotten;
 };
 
 }  // namespace AFramework

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/RunStatics.h"
 
 namespace PemaroLibs {
 
 struct IAPConstant {
     enum class DebugType { Enable, Disable };
     static inline DebugType ENABLE_DEBUG = DebugType::Enable;
+    static inline const bool kept = Engine::RunStatics::Keep(ENABLE_DEBUG);
 };
 
 /// What the busy overlay says about a purchase.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/RunStatics.h"
 
 namespace SocialServices::Demo::Advance {
 
@@ -33,6 +34,8 @@ private:
 
     static inline std::optional<SocialTextureData> _socialTextureData;
     static inline Sprites _allFlagSprites, _allAvatarSprites, _allGuildBadgeSprites;
+    static inline const bool kept =
+        Engine::RunStatics::Keep(_socialTextureData, _allFlagSprites, _allAvatarSprites, _allGuildBadgeSprites);
 };
 
 /// The social screens' component that stays across scenes: it hands their pictures to the texture manager, and looks

@@ -1,5 +1,6 @@
 #include "services/framework/SaveGameManager.h"
 
+#include "engine/core/RunStatics.h"
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "support/ScenePlay.h"
@@ -63,6 +64,16 @@ TEST_F(SaveFiles, HoldNamesAndTextsScrambledWithTheDevicesId) {
 
     Device::Set({.uniqueId = "another device"});
     EXPECT_EQ(Load(), "");
+}
+
+// The game's records are objects of a run's scenes, and end with it: the next run must not write them.
+TEST_F(SaveFiles, TheGamesManagerForgetsTheRecordsOfTheRunBefore) {
+    SaveGameManager::I().RegisterMandatoryData("ads", record);
+    RunStatics::PutBack();
+    record.DataChanged = true;
+    SaveGameManager::I().Save();
+    EXPECT_FALSE(fs::exists(File(mainName)));
+    EXPECT_TRUE(record.DataChanged);
 }
 
 TEST_F(SaveFiles, TheBackupIsThePreviousSaveThatAskedForOne) {
