@@ -254,14 +254,11 @@ TEST(Exposure, EveryRequestOnAConnectionIsReadToItsEndAndNoFurther) {
 TEST(Exposure, ATlsHandshakeThatNeverEndsIsCutOffAndHoldsUpNobody) {
     constexpr int stalledCount = 200;
     const TempFolder folder;
-    const std::string certificate = folder.Path() / "cert.pem", key = folder.Path() / "key.pem";
-    const std::string selfSign = fmt::format(
-        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 "
-        "-out '{}' -keyout '{}' 2>/dev/null",
-        certificate, key);
-    ASSERT_EQ(std::system(selfSign.c_str()), 0);
-    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
-    const CloudServerProcess server(folder.Path(), {"--cert", certificate, "--key", key, "--request-timeout", "2"});
+    const SelfSignedCertificate certificate(folder.Path());
+    certificate.Trust();
+    std::vector<std::string> arguments = certificate.Arguments();
+    arguments.insert(arguments.end(), {"--request-timeout", "2"});
+    const CloudServerProcess server(folder.Path(), arguments);
 
     // Half of them say nothing; the others begin a greeting of 512 bytes and send ten.
     std::vector<std::unique_ptr<RawConnection>> stalled;

@@ -87,20 +87,15 @@ TEST(Server, ServesItsRemoteValuesAsTextsAndRefusesToStartOnBadFiles) {
 
 TEST(Server, SpeaksTlsToClientsThatTrustItsCertificate) {
     const TempFolder folder;
-    const std::string certificate = folder.Path() / "cert.pem", key = folder.Path() / "key.pem";
-    const std::string selfSign = fmt::format(
-        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 "
-        "-out '{}' -keyout '{}' 2>/dev/null",
-        certificate, key);
-    ASSERT_EQ(std::system(selfSign.c_str()), 0);
-    const CloudServerProcess server(folder.Path(), {"--cert", certificate, "--key", key});
+    const SelfSignedCertificate certificate(folder.Path());
+    const CloudServerProcess server(folder.Path(), certificate.Arguments());
     const auto refusal = [&] {
         Cloud::HttpTransport transport{Cloud::Url(server.Url())};
         return Client{&transport}.Refusal("address");
     };
 
     EXPECT_EQ(refusal(), Unavailable);
-    setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+    certificate.Trust();
     EXPECT_EQ(refusal(), std::nullopt);
 }
 

@@ -193,12 +193,8 @@ void OnAMarchSeason(Journey& device) {
 /// Whether the tablet still shows the pass's button once the season is over: it does when it has joined the next one.
 enum class PassButton { Shows, MayBeGone };
 
-/// A month on, the phone's claim-all panel pays the season's magnet; the tablet hears of that and is not paid again.
-void AfterTheSeasonThePhoneIsPaidAndTheTabletIsNot(Journey& phone, Journey& tablet, PassButton button) {
-    for (Journey* device : {&phone, &tablet}) {
-        device->Quit();
-        device->Skip(afterTheSeason);
-    }
+/// The phone starts after the season's end, and its claim-all panel pays the season's magnet; it starts again.
+void ClaimTheEndedSeason(Journey& phone) {
     phone.Launch();
     phone.TapWhenReady("Home/MissionPass");
     phone.TapWhenReady("ClaimAll/Claim");
@@ -206,16 +202,30 @@ void AfterTheSeasonThePhoneIsPaidAndTheTabletIsNot(Journey& phone, Journey& tabl
     ASSERT_EQ(Count(phone, "magnet"), 1);
     phone.Relaunch();
     phone.Wait(3);
+}
+
+/// The device holds the one magnet that the season paid, and its pass, if it shows one, offers nothing more.
+void ExpectTheSeasonNotPaidAgain(Journey& device, PassButton button) {
+    if (button == PassButton::Shows || device.See().CanTap("Home/MissionPass")) {
+        device.TapWhenReady("Home/MissionPass");
+        device.Wait(3);
+    }
+    EXPECT_FALSE(device.See().HasButton("ClaimAll/Claim"));
+    EXPECT_EQ(Count(device, "magnet"), 1);
+}
+
+/// A month on, the phone's claim-all panel pays the season's magnet; the tablet hears of that and is not paid again.
+void AfterTheSeasonThePhoneIsPaidAndTheTabletIsNot(Journey& phone, Journey& tablet, PassButton button) {
+    for (Journey* device : {&phone, &tablet}) {
+        device->Quit();
+        device->Skip(afterTheSeason);
+    }
+    ClaimTheEndedSeason(phone);
 
     tablet.Launch();
     tablet.Wait(3);
     ASSERT_EQ(Count(tablet, "magnet"), 1) << "the phone's reward did not reach the tablet";
-    if (button == PassButton::Shows || tablet.See().CanTap("Home/MissionPass")) {
-        tablet.TapWhenReady("Home/MissionPass");
-        tablet.Wait(3);
-    }
-    EXPECT_FALSE(tablet.See().HasButton("ClaimAll/Claim"));
-    EXPECT_EQ(Count(tablet, "magnet"), 1);
+    ExpectTheSeasonNotPaidAgain(tablet, button);
 }
 
 // In a running season, a gift claimed and a pass bought on one device hold on the other, which had the record before.
@@ -251,13 +261,7 @@ TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnAFreshInstall) {
     // After the season's end the phone is paid what it was owed, and drops its record.
     phone.Quit();
     phone.Skip(afterTheSeason);
-    phone.Launch();
-    phone.TapWhenReady("Home/MissionPass");
-    phone.TapWhenReady("ClaimAll/Claim");
-    phone.Wait(4);
-    ASSERT_EQ(Count(phone, "magnet"), 1);
-    phone.Relaunch();
-    phone.Wait(3);
+    ClaimTheEndedSeason(phone);
 
     Journey& reinstalled = Device(1, [](Journey& device) {
         OnAMarchSeason(device);
@@ -269,13 +273,7 @@ TEST_F(Accounts, ASeasonPaidOnOneDeviceIsNotPaidAgainOnAFreshInstall) {
     reinstalled.TapWhenReady("Setting/Close");
     reinstalled.Relaunch();
     reinstalled.Wait(3);
-    const View home = reinstalled.See();
-    if (home.CanTap("Home/MissionPass")) {
-        reinstalled.Tap("Home/MissionPass");
-        reinstalled.Wait(3);
-    }
-    EXPECT_FALSE(reinstalled.See().HasButton("ClaimAll/Claim"));
-    EXPECT_EQ(Count(reinstalled, "magnet"), 1);
+    ExpectTheSeasonNotPaidAgain(reinstalled, PassButton::MayBeGone);
 }
 
 // Both devices hold the season's record; the one that is paid first tells the other, which is then owed nothing.
